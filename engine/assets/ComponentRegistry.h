@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Type name -> factory, for the component types that templates and scenes name.
+class ComponentRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Component>()>;
+
+  static ComponentRegistry& current();
+  static void bind(ComponentRegistry* registry);
+
+  template <class T>
+  void add() {
+    add(T::kTypeName, [] { return std::make_unique<T>(); });
+  }
+  void add(std::string name, Factory factory);
+  bool has(std::string_view name) const;
+  // Throws when the name is unknown.
+  std::unique_ptr<Component> create(std::string_view name) const;
+
+ private:
+  std::map<std::string, Factory, std::less<>> factories_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::Component() : alive_(std::make_shared<bool>(true)) {}
+
+Component::~Component() { *alive_ = false; }
+
+void Component::serialize(Fields& /*fields*/) {}
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyRequested_;
+}
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
+  World& world = owner_->world();
+  if (enabled && !enableCalled_) {
+    enableCalled_ = true;
+    world.invoke(*this, &Component::onEnable, "onEnable");
+  } else if (!enabled && enableCalled_) {
+    enableCalled_ = false;
+    world.invoke(*this, &Component::onDisable, "onDisable");
+  }
+}
+
+const Liveness& livenessOf(const Component* component) { return component->liveness(); }
+
+}  // namespace engine

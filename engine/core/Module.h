@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+// A backend of the engine (rendering, physics, audio, network, ...). The main
+// loop calls these at their places in the frame.
+class Module {
+ public:
+  virtual ~Module() = default;
+  virtual const char* name() const = 0;
+  virtual void registerComponents(ComponentRegistry& /*registry*/) {}
+  virtual void beginFrame() {}                 // input, pointer events, network polling
+  virtual void physicsStep(float /*step*/) {}  // after the per-step callbacks
+  virtual void render() {}
+  virtual void endFrame() {}
+  virtual bool wantsQuit() const { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Mat4.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of an object and its place in the hierarchy.
+// Every object has exactly one; it lives and dies with its object.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Transform* parent() const { return parent_; }
+  // Keeping the world pose recomputes the local values under the new parent.
+  void setParent(Transform* newParent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* child(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  void setAsLastSibling();
+  void setAsFirstSibling();
+  bool isChildOf(const Transform& ancestor) const;
+  Transform& root();
+  // "All/weapon/weapon": names of descendants, one per level, inactive ones included.
+  Transform* find(std::string_view path) const;
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p);
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q);
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s);
+  Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+  void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+  Vec3 lossyScale() const;
+  void setPositionAndRotation(Vec3 world, Quat rotation);
+
+  Vec3 forward() const { return rotation() * Vec3::forward(); }
+  Vec3 right() const { return rotation() * Vec3::right(); }
+  Vec3 up() const { return rotation() * Vec3::up(); }
+
+  void lookAt(Vec3 worldPoint, Vec3 worldUp = Vec3::up());
+  void lookAt(const Transform& target, Vec3 worldUp = Vec3::up()) {
+    lookAt(target.position(), worldUp);
+  }
+  void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+  void rotate(Vec3 localEulerDegrees) { setLocalRotation(localRotation_ * Quat::euler(localEulerDegrees)); }
+
+  Mat4 localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Vec3 transformPoint(Vec3 local) const { return localToWorldMatrix().transformPoint(local); }
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+  Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
+
+  // Changes whenever this transform or one above it moves or is re-parented.
+  unsigned long long version() const;
+
+ private:
+  friend class World;
+  void touch();
+  void detachFromParent();
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
+  unsigned long long version_ = 0;
+};
+
+}  // namespace engine

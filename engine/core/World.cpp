@@ -1,0 +1,375 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+World* boundWorld = nullptr;
+}
+
+World::World()
+    : activeScene_(std::make_unique<Scene>("Untitled", 0)),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+
+World::~World() {
+  // Roots first so that every object's hooks see a consistent hierarchy.
+  while (!activeScene_->roots_.empty()) destroyNow(*activeScene_->roots_.back());
+  while (!persistentScene_->roots_.empty()) destroyNow(*persistentScene_->roots_.back());
+  if (boundWorld == this) boundWorld = nullptr;
+}
+
+World& World::current() {
+  if (!boundWorld) throw std::logic_error("no engine is running");
+  return *boundWorld;
+}
+
+void World::bind(World* world) { boundWorld = world; }
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+  GameObject& o = *object;
+  objects_.push_back(std::move(object));
+  if (parent) {
+    parent->children_.push_back(&o.transform_);
+    o.transform_.parent_ = parent;
+    o.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+  } else {
+    setRootOf(o, activeScene_.get());
+  }
+  return o;
+}
+
+GameObject* World::find(std::string_view name) const {
+  std::function<GameObject*(GameObject&)> search = [&](GameObject& o) -> GameObject* {
+    if (!o.activeInHierarchy_) return nullptr;
+    if (o.name_ == name && !o.destroyRequested_) return &o;
+    for (Transform* child : o.transform_.children()) {
+      if (GameObject* hit = search(child->gameObject())) return hit;
+    }
+    return nullptr;
+  };
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    for (GameObject* root : scene->roots_) {
+      if (GameObject* hit = search(*root)) return hit;
+    }
+  }
+  return nullptr;
+}
+
+void World::dontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.transform_.root().gameObject();
+  if (root.scene_ == persistentScene_.get()) return;
+  removeRoot(root);
+  setRootOf(root, persistentScene_.get());
+}
+
+void World::setRootOf(GameObject& object, Scene* scene) {
+  object.scene_ = scene;
+  scene->roots_.push_back(&object);
+}
+
+void World::removeRoot(GameObject& object) {
+  if (!object.scene_) return;
+  auto& roots = object.scene_->roots_;
+  roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+  object.scene_ = nullptr;
+}
+
+void World::beginBuild() { ++buildDepth_; }
+
+void World::endBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<GameObject*> roots;
+  roots.swap(buildRoots_);
+  for (GameObject* root : roots) {
+    if (*root->alive_) activateTree(*root);
+  }
+}
+
+void World::componentAdded(Component& component) {
+  component.owner_->world_ = this;
+  components_.push_back(&component);
+  if (buildDepth_ > 0) {
+    GameObject& root = component.owner_->transform_.root().gameObject();
+    if (std::find(buildRoots_.begin(), buildRoots_.end(), &root) == buildRoots_.end()) {
+      buildRoots_.push_back(&root);
+    }
+    return;
+  }
+  if (component.owner_->activeInHierarchy_) activateComponent(component);
+}
+
+void World::activateComponent(Component& c) {
+  if (c.destroyRequested_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    pendingStarts_.push_back(&c);
+    invoke(c, &Component::awake, "awake");
+  }
+  // awake may have disabled, deactivated or destroyed it.
+  if (c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy_ && !c.destroyRequested_) {
+    c.enableCalled_ = true;
+    invoke(c, &Component::onEnable, "onEnable");
+  }
+}
+
+void World::activateTree(GameObject& object) {
+  if (!object.activeInHierarchy_) return;
+  // Indexes, since hooks may add components or children.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    activateComponent(*object.components_[i]);
+  }
+  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
+    activateTree(object.transform_.children_[i]->gameObject());
+  }
+}
+
+void World::deactivateTree(GameObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.enableCalled_) {
+      c.enableCalled_ = false;
+      invoke(c, &Component::onDisable, "onDisable");
+    }
+  }
+  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
+    deactivateTree(object.transform_.children_[i]->gameObject());
+  }
+}
+
+void World::refreshActive(GameObject& object) {
+  Transform* parent = object.transform_.parent();
+  bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
+  bool now = object.activeSelf_ && parentActive;
+  if (now == object.activeInHierarchy_) return;
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    Transform* p = o.transform_.parent();
+    o.activeInHierarchy_ = o.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    for (Transform* child : o.transform_.children_) mark(child->gameObject());
+  };
+  mark(object);
+  if (buildDepth_ > 0) return;
+  if (now) {
+    activateTree(object);
+  } else {
+    deactivateTree(object);
+  }
+}
+
+void World::destroy(GameObject& object) {
+  if (object.destroyRequested_) return;
+  requestDestroy(object);
+  pendingDestroyObjects_.push_back(&object);
+}
+
+void World::requestDestroy(GameObject& object) {
+  object.destroyRequested_ = true;
+  for (auto& c : object.components_) c->destroyRequested_ = true;
+  for (Transform* child : object.transform_.children_) requestDestroy(child->gameObject());
+}
+
+void World::destroy(Component& component) {
+  if (component.destroyRequested_) return;
+  component.destroyRequested_ = true;
+  pendingDestroyComponents_.push_back(&component);
+}
+
+void World::invoke(Component& component, void (Component::*hook)(), const char* hookName) {
+  try {
+    (component.*hook)();
+  } catch (const std::exception& e) {
+    Log::error(component.typeName(), ".", hookName, " on \"", component.owner_->name_,
+               "\" failed: ", e.what());
+  }
+}
+
+template <class F>
+void World::forEachRunnable(F&& f) {
+  // Components added during the loop wait for the next frame (they have not started).
+  std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && !c->destroyRequested_ && c->enabled_ && c->owner_->activeInHierarchy_) {
+      f(*c);
+    }
+  }
+}
+
+void World::runStarts() {
+  if (pendingStarts_.empty()) return;
+  std::vector<Component*> due;
+  due.swap(pendingStarts_);
+  std::vector<Component*> later;
+  for (Component* c : due) {
+    if (c->destroyRequested_) continue;
+    if (!c->isActiveAndEnabled()) {
+      later.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    invoke(*c, &Component::start, "start");
+  }
+  pendingStarts_.insert(pendingStarts_.begin(), later.begin(), later.end());
+}
+
+void World::runFixedUpdates() {
+  forEachRunnable([this](Component& c) { invoke(c, &Component::fixedUpdate, "fixedUpdate"); });
+}
+
+void World::runUpdates() {
+  forEachRunnable([this](Component& c) { invoke(c, &Component::update, "update"); });
+}
+
+void World::runLateUpdates() {
+  forEachRunnable([this](Component& c) { invoke(c, &Component::lateUpdate, "lateUpdate"); });
+}
+
+void World::flushDestroys() {
+  // onDestroy hooks may destroy more; keep going until nothing is pending.
+  while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+    std::vector<Component*> comps;
+    comps.swap(pendingDestroyComponents_);
+    for (Component* c : comps) {
+      // Skip components whose object went in the same frame; liveness tells.
+      if (*c->alive_ && !c->owner_->destroyRequested_) destroyComponentNow(*c);
+    }
+    std::vector<GameObject*> objects;
+    objects.swap(pendingDestroyObjects_);
+    for (GameObject* o : objects) {
+      if (*o->alive_) destroyNow(*o);
+    }
+  }
+}
+
+void World::destroyComponentNow(Component& c) {
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    invoke(c, &Component::onDisable, "onDisable");
+  }
+  if (c.awoken_) invoke(c, &Component::onDestroy, "onDestroy");
+  *c.alive_ = false;
+  components_.erase(std::remove(components_.begin(), components_.end(), &c), components_.end());
+  pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c),
+                       pendingStarts_.end());
+  auto& owned = c.owner_->components_;
+  owned.erase(std::remove_if(owned.begin(), owned.end(),
+                             [&](const std::unique_ptr<Component>& p) { return p.get() == &c; }),
+              owned.end());
+}
+
+void World::destroyNow(GameObject& object) {
+  requestDestroy(object);
+  std::vector<GameObject*> subtree;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    subtree.push_back(&o);
+    for (Transform* child : o.transform_.children_) collect(child->gameObject());
+  };
+  collect(object);
+  for (GameObject* o : subtree) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        invoke(c, &Component::onDisable, "onDisable");
+      }
+    }
+  }
+  for (GameObject* o : subtree) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.awoken_) invoke(c, &Component::onDestroy, "onDestroy");
+    }
+  }
+  for (GameObject* o : subtree) {
+    *o->alive_ = false;
+    for (auto& c : o->components_) *c->alive_ = false;
+  }
+  // Hooks above may have re-parented things; detach what is left of the subtree root.
+  if (object.transform_.parent_) {
+    object.transform_.detachFromParent();
+  } else {
+    removeRoot(object);
+  }
+  componentsDirty_ = true;
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) freeObject(**it);
+  if (componentsDirty_) {
+    auto dead = [](Component* c) { return !*c->alive_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
+                      components_.end());
+    pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
+                         pendingStarts_.end());
+    componentsDirty_ = false;
+  }
+}
+
+void World::freeObject(GameObject& object) {
+  object.transform_.children_.clear();
+  object.transform_.parent_ = nullptr;
+  auto it = std::find_if(objects_.begin(), objects_.end(),
+                         [&](const std::unique_ptr<GameObject>& p) { return p.get() == &object; });
+  if (it == objects_.end()) return;
+  // Swap-and-pop: the order of the owning list carries no meaning.
+  std::swap(*it, objects_.back());
+  objects_.pop_back();
+}
+
+void World::loadScene(const std::string& path) { pendingScene_ = path; }
+
+int World::subscribeSceneLoaded(std::function<void(Scene&)> handler) {
+  int id = nextHandlerId_++;
+  sceneLoadedHandlers_.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void World::unsubscribeSceneLoaded(int id) {
+  auto& hs = sceneLoadedHandlers_;
+  hs.erase(std::remove_if(hs.begin(), hs.end(), [id](const auto& h) { return h.first == id; }),
+           hs.end());
+}
+
+void World::unloadScene(Scene& scene) {
+  while (!scene.roots_.empty()) destroyNow(*scene.roots_.back());
+}
+
+void World::flushSceneLoad() {
+  if (pendingScene_.empty()) return;
+  std::string path;
+  path.swap(pendingScene_);
+  if (!sceneLoader_) {
+    Log::error("cannot load scene \"", path, "\": no scene loader");
+    return;
+  }
+  SceneBuilder build;
+  try {
+    build = sceneLoader_(path);
+  } catch (const std::exception& e) {
+    Log::error("cannot load scene \"", path, "\": ", e.what());
+    return;
+  }
+  flushDestroys();
+  unloadScene(*activeScene_);
+  activeScene_ = std::make_unique<Scene>(path, nextSceneHandle_++);
+  beginBuild();
+  try {
+    build(*this);
+  } catch (const std::exception& e) {
+    Log::error("scene \"", path, "\" failed while building: ", e.what());
+  }
+  endBuild();
+  Log::info("scene loaded: ", path);
+  auto handlers = sceneLoadedHandlers_;
+  for (auto& [id, handler] : handlers) {
+    try {
+      handler(*activeScene_);
+    } catch (const std::exception& e) {
+      Log::error("scene-loaded handler failed: ", e.what());
+    }
+  }
+}
+
+}  // namespace engine

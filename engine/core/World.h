@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+// Owns every object, the active scene and the scene of objects that survive
+// scene loads, and runs the component hooks in the engine's order.
+class World {
+ public:
+  // Parses a scene resource (throwing when it is missing or damaged) and gives the
+  // step that creates its objects in the world's active scene.
+  using SceneBuilder = std::function<void(World&)>;
+  using SceneLoader = std::function<SceneBuilder(const std::string& path)>;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static void bind(World* world);
+
+  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  GameObject* find(std::string_view name) const;
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  void dontDestroyOnLoad(GameObject& object);
+  std::size_t objectCount() const { return objects_.size(); }
+
+  Scene& activeScene() { return *activeScene_; }
+  Scene& persistentScene() { return *persistentScene_; }
+
+  // Creation of many objects at once (templates, scenes): no hook runs until the
+  // outermost build ends, so that references between the new objects are in place.
+  void beginBuild();
+  void endBuild();
+
+  void setSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+  // Replaces the active scene at the end of this frame.
+  void loadScene(const std::string& path);
+  bool sceneLoadPending() const { return !pendingScene_.empty(); }
+  int subscribeSceneLoaded(std::function<void(Scene&)> handler);
+  void unsubscribeSceneLoaded(int id);
+
+  // The frame's steps, in the order the engine calls them.
+  void runStarts();
+  void runFixedUpdates();
+  void runUpdates();
+  void runLateUpdates();
+  void flushDestroys();
+  void flushSceneLoad();
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Component;
+
+  void componentAdded(Component& component);
+  void activateTree(GameObject& object);
+  void activateComponent(Component& component);
+  void deactivateTree(GameObject& object);
+  void refreshActive(GameObject& object);
+  void setRootOf(GameObject& object, Scene* scene);
+  void removeRoot(GameObject& object);
+  void requestDestroy(GameObject& object);
+  void destroyNow(GameObject& object);
+  void destroyComponentNow(Component& component);
+  void freeObject(GameObject& object);
+  void unloadScene(Scene& scene);
+  void invoke(Component& component, void (Component::*hook)(), const char* hookName);
+  template <class F>
+  void forEachRunnable(F&& f);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStarts_;
+  std::vector<GameObject*> pendingDestroyObjects_;
+  std::vector<Component*> pendingDestroyComponents_;
+  std::vector<GameObject*> buildRoots_;
+  std::unique_ptr<Scene> activeScene_;
+  std::unique_ptr<Scene> persistentScene_;
+  SceneLoader sceneLoader_;
+  std::string pendingScene_;
+  std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoadedHandlers_;
+  int nextHandlerId_ = 1;
+  int nextSceneHandle_ = 1;
+  int buildDepth_ = 0;
+  bool componentsDirty_ = false;
+};
+
+}  // namespace engine

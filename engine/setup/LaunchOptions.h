@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+// What the command line asks for.
+struct LaunchOptions {
+  EngineOptions engine;
+  long long frames = -1;  // quit after this many frames; -1 runs until closed
+  std::string scene = "Scenes/Main";
+  std::string screenshot;  // PNG written from the last frame before quitting
+  std::string inputScript;  // timed pointer and key events to replay
+  bool help = false;
+
+  // Parses the arguments after the program name; throws std::invalid_argument
+  // with a message for the player on anything it does not understand.
+  static LaunchOptions parse(const std::vector<std::string>& args);
+  static std::string usage(const std::string& program);
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs every Debian package the game and its tests need. Safe to run again.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libgl-dev libegl-dev libgl1-mesa-dri
+  libbullet-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
+  libstb-dev libfontconfig-dev fonts-wqy-microhei
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
