@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/MainThread.h"
 
@@ -62,6 +63,7 @@ bool Engine::exists() { return runningEngine != nullptr; }
 
 void Engine::frame(double realSeconds) {
   clock_.beginFrame(realSeconds);
+  Input::beginFrame();
   for (auto& m : modules_) m->beginFrame();
   world_->runStarts();
   int steps = clock_.takePhysicsSteps();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+enum class Key { Q, P, W, A, S, D, Space, Escape, Left, Right, Up, Down, Count };
+
+// Keys and the pointer as the game reads them. The mouse is the touch pointer:
+// button 0 is the primary button. Positions are pixels from the lower-left corner.
+// Backends, input replays and tests feed events at any time; they take effect at
+// the start of the next frame, so "went down this frame" is never missed.
+class Input {
+ public:
+  static bool getKey(Key key);
+  static bool getKeyDown(Key key);
+  static bool getKeyUp(Key key);
+  static Vec2 mousePosition();
+  static bool getMouseButton(int button);
+  static bool getMouseButtonDown(int button);
+  static bool getMouseButtonUp(int button);
+
+  static void pressKey(Key key);
+  static void releaseKey(Key key);
+  static void movePointer(Vec2 position);
+  static void pressButton(int button);
+  static void releaseButton(int button);
+
+  // Applies the queued events; the engine calls it first thing in a frame.
+  static void beginFrame();
+  static void reset();
+};
+
+}  // namespace engine
