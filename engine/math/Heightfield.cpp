@@ -1,0 +1,91 @@
+#include "engine/math/Heightfield.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float hashNoise(int x, int z, std::uint32_t seed) {
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(z) * 668265263u +
+                    seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF) * 2.0f - 1.0f;
+}
+
+float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+
+float valueNoise(float x, float z, std::uint32_t seed) {
+  int x0 = static_cast<int>(std::floor(x));
+  int z0 = static_cast<int>(std::floor(z));
+  float tx = smooth(x - static_cast<float>(x0));
+  float tz = smooth(z - static_cast<float>(z0));
+  float a = hashNoise(x0, z0, seed), b = hashNoise(x0 + 1, z0, seed);
+  float c = hashNoise(x0, z0 + 1, seed), d = hashNoise(x0 + 1, z0 + 1, seed);
+  float top = a + (b - a) * tx;
+  float bottom = c + (d - c) * tx;
+  return top + (bottom - top) * tz;
+}
+
+}  // namespace
+
+Heightfield::Heightfield(const Params& params) : params_(params) {
+  params_.resolution = std::max(2, params_.resolution);
+  int n = params_.resolution;
+  heights_.resize(static_cast<std::size_t>(n) * n);
+  minHeight_ = 1e30f;
+  maxHeight_ = -1e30f;
+  for (int iz = 0; iz < n; ++iz) {
+    for (int ix = 0; ix < n; ++ix) {
+      Vec3 p = samplePosition(ix, iz);
+      float h = 0.0f, amp = 1.0f, freq = 1.0f / std::max(1.0f, params_.featureSize), total = 0.0f;
+      for (int o = 0; o < std::max(1, params_.octaves); ++o) {
+        h += valueNoise(p.x * freq, p.z * freq, params_.seed + o * 1013u) * amp;
+        total += amp;
+        amp *= 0.5f;
+        freq *= 2.0f;
+      }
+      float height = params_.baseHeight + h / total * params_.amplitude;
+      for (const auto& bowl : params_.bowls) {
+        float d = std::hypot(p.x - bowl.x, p.z - bowl.z);
+        if (d < bowl.radius) {
+          float t = 1.0f - d / bowl.radius;
+          height -= bowl.depth * smooth(t);
+        }
+      }
+      heights_[static_cast<std::size_t>(iz) * n + ix] = height;
+      minHeight_ = std::min(minHeight_, height);
+      maxHeight_ = std::max(maxHeight_, height);
+    }
+  }
+}
+
+Vec3 Heightfield::samplePosition(int ix, int iz) const {
+  float fx = static_cast<float>(ix) / static_cast<float>(params_.resolution - 1);
+  float fz = static_cast<float>(iz) / static_cast<float>(params_.resolution - 1);
+  float x = params_.origin.x + (fx - 0.5f) * params_.sizeX;
+  float z = params_.origin.z + (fz - 0.5f) * params_.sizeZ;
+  float y = heights_.empty() ? 0.0f : sample(ix, iz);
+  return {x, params_.origin.y + y, z};
+}
+
+float Heightfield::heightAt(float worldX, float worldZ) const {
+  if (heights_.empty()) return params_.origin.y;
+  int n = params_.resolution;
+  float fx = ((worldX - params_.origin.x) / params_.sizeX + 0.5f) * static_cast<float>(n - 1);
+  float fz = ((worldZ - params_.origin.z) / params_.sizeZ + 0.5f) * static_cast<float>(n - 1);
+  fx = std::clamp(fx, 0.0f, static_cast<float>(n - 1));
+  fz = std::clamp(fz, 0.0f, static_cast<float>(n - 1));
+  int x0 = std::min(static_cast<int>(fx), n - 2);
+  int z0 = std::min(static_cast<int>(fz), n - 2);
+  float tx = fx - static_cast<float>(x0), tz = fz - static_cast<float>(z0);
+  float a = sample(x0, z0), b = sample(x0 + 1, z0);
+  float c = sample(x0, z0 + 1), d = sample(x0 + 1, z0 + 1);
+  float top = a + (b - a) * tx;
+  float bottom = c + (d - c) * tx;
+  return params_.origin.y + top + (bottom - top) * tz;
+}
+
+}  // namespace engine

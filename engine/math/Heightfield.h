@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+// Terrain heights on a regular grid, generated from a few parameters so that the
+// renderer's mesh and the physics collider are built from the same numbers.
+class Heightfield {
+ public:
+  struct Params {
+    float sizeX = 600.0f;  // world units along x, centred on `origin`
+    float sizeZ = 600.0f;
+    int resolution = 129;  // samples per side
+    float baseHeight = 0.0f;
+    float amplitude = 30.0f;  // of the rolling noise
+    float featureSize = 150.0f;  // wavelength of the largest hills
+    int octaves = 4;
+    std::uint32_t seed = 1;
+    Vec3 origin;  // centre of the field at height 0
+    // Bowls pressed into the ground (lakes, puddles): centre x, z, radius, depth.
+    struct Bowl {
+      float x = 0.0f, z = 0.0f, radius = 50.0f, depth = 10.0f;
+    };
+    std::vector<Bowl> bowls;
+  };
+
+  Heightfield() = default;
+  explicit Heightfield(const Params& params);
+
+  const Params& params() const { return params_; }
+  int resolution() const { return params_.resolution; }
+  float sample(int ix, int iz) const { return heights_[static_cast<std::size_t>(iz) * params_.resolution + ix]; }
+  // World position of grid sample (ix, iz).
+  Vec3 samplePosition(int ix, int iz) const;
+  // Height under a world point, interpolated between samples; clamped at the edges.
+  float heightAt(float worldX, float worldZ) const;
+  float minHeight() const { return minHeight_; }
+  float maxHeight() const { return maxHeight_; }
+
+ private:
+  Params params_;
+  std::vector<float> heights_;
+  float minHeight_ = 0.0f;
+  float maxHeight_ = 0.0f;
+};
+
+}  // namespace engine
