@@ -9,17 +9,22 @@ ComponentRegistry* boundRegistry = nullptr;
 }
 
 ComponentRegistry& ComponentRegistry::current() {
-  if (!boundRegistry) throw std::logic_error("no engine is running");
+  if (!boundRegistry)
+    throw std::logic_error("no engine is running");
   return *boundRegistry;
 }
 
-void ComponentRegistry::bind(ComponentRegistry* registry) { boundRegistry = registry; }
+void ComponentRegistry::bind(ComponentRegistry* registry) {
+  boundRegistry = registry;
+}
 
 void ComponentRegistry::add(std::string name, Factory factory) {
   factories_[std::move(name)] = std::move(factory);
 }
 
-bool ComponentRegistry::has(std::string_view name) const { return factories_.count(name) > 0; }
+bool ComponentRegistry::has(std::string_view name) const {
+  return factories_.count(name) > 0;
+}
 
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) const {
   auto it = factories_.find(name);

@@ -42,7 +42,7 @@ class Fields {
   virtual void field(std::string_view name, Json& value) = 0;  // free-form data
 
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void field(std::string_view name, E& value) {
     int v = static_cast<int>(value);
     field(name, v);
@@ -58,10 +58,12 @@ class Fields {
   template <class T>
   void field(std::string_view name, std::vector<Ref<T>>& refs) {
     std::vector<GameObject*> current;
-    for (auto& r : refs) current.push_back(r ? objectOf(r.get()) : nullptr);
+    for (auto& r : refs)
+      current.push_back(r ? objectOf(r.get()) : nullptr);
     objectRefList(name, current, [&refs](const std::vector<GameObject*>& objects) {
       refs.clear();
-      for (GameObject* o : objects) refs.push_back(resolve<T>(o));
+      for (GameObject* o : objects)
+        refs.push_back(resolve<T>(o));
     });
   }
 
@@ -79,7 +81,8 @@ class Fields {
 
   template <class T>
   static T* resolve(GameObject* object) {
-    if (!object) return nullptr;
+    if (!object)
+      return nullptr;
     if constexpr (std::is_same_v<T, GameObject>) {
       return object;
     } else if constexpr (std::is_same_v<T, Transform>) {

@@ -18,8 +18,9 @@ const Ordered& nullNode() {
   return kNull;
 }
 
-const Ordered& view(const void* p) { return p ? *static_cast<const Ordered*>(p) : nullNode(); }
-
+const Ordered& view(const void* p) {
+  return p ? *static_cast<const Ordered*>(p) : nullNode();
+}
 
 }  // namespace
 
@@ -58,44 +59,66 @@ Json Json::array() {
   return Json(std::move(doc), root);
 }
 
-void* Json::node() const { return node_; }
-
-void* Json::mutableNode() {
-  if (!node_) throw JsonError("cannot write into an absent member");
+void* Json::node() const {
   return node_;
 }
 
-bool Json::isNull() const { return view(node_).is_null(); }
-bool Json::isBool() const { return view(node_).is_boolean(); }
-bool Json::isNumber() const { return view(node_).is_number(); }
-bool Json::isString() const { return view(node_).is_string(); }
-bool Json::isArray() const { return view(node_).is_array(); }
-bool Json::isObject() const { return view(node_).is_object(); }
+void* Json::mutableNode() {
+  if (!node_)
+    throw JsonError("cannot write into an absent member");
+  return node_;
+}
+
+bool Json::isNull() const {
+  return view(node_).is_null();
+}
+bool Json::isBool() const {
+  return view(node_).is_boolean();
+}
+bool Json::isNumber() const {
+  return view(node_).is_number();
+}
+bool Json::isString() const {
+  return view(node_).is_string();
+}
+bool Json::isArray() const {
+  return view(node_).is_array();
+}
+bool Json::isObject() const {
+  return view(node_).is_object();
+}
 
 bool Json::asBool() const {
   const auto& n = view(node_);
-  if (!n.is_boolean()) throw JsonError("expected a boolean, found " + std::string(n.type_name()));
+  if (!n.is_boolean())
+    throw JsonError("expected a boolean, found " + std::string(n.type_name()));
   return n.get<bool>();
 }
 
 std::int64_t Json::asInt64() const {
   const auto& n = view(node_);
-  if (n.is_number_integer()) return n.get<std::int64_t>();
-  if (n.is_number_float()) return static_cast<std::int64_t>(std::trunc(n.get<double>()));
+  if (n.is_number_integer())
+    return n.get<std::int64_t>();
+  if (n.is_number_float())
+    return static_cast<std::int64_t>(std::trunc(n.get<double>()));
   throw JsonError("expected a number, found " + std::string(n.type_name()));
 }
 
-int Json::asInt() const { return static_cast<int>(asInt64()); }
+int Json::asInt() const {
+  return static_cast<int>(asInt64());
+}
 
 double Json::asDouble() const {
   const auto& n = view(node_);
-  if (!n.is_number()) throw JsonError("expected a number, found " + std::string(n.type_name()));
+  if (!n.is_number())
+    throw JsonError("expected a number, found " + std::string(n.type_name()));
   return n.get<double>();
 }
 
 std::string Json::asString() const {
   const auto& n = view(node_);
-  if (!n.is_string()) throw JsonError("expected a string, found " + std::string(n.type_name()));
+  if (!n.is_string())
+    throw JsonError("expected a string, found " + std::string(n.type_name()));
   return n.get<std::string>();
 }
 
@@ -106,15 +129,18 @@ std::size_t Json::size() const {
 
 Json Json::at(std::size_t index) const {
   const auto& n = view(node_);
-  if (!n.is_array() || index >= n.size()) return Json(doc_, nullptr);
+  if (!n.is_array() || index >= n.size())
+    return Json(doc_, nullptr);
   return Json(doc_, const_cast<Ordered*>(&n[index]));
 }
 
 Json Json::operator[](std::string_view key) const {
   const auto& n = view(node_);
-  if (!n.is_object()) return Json(doc_, nullptr);
+  if (!n.is_object())
+    return Json(doc_, nullptr);
   auto it = n.find(key);
-  if (it == n.end()) return Json(doc_, nullptr);
+  if (it == n.end())
+    return Json(doc_, nullptr);
   return Json(doc_, const_cast<Ordered*>(&*it));
 }
 
@@ -127,20 +153,23 @@ std::vector<std::string> Json::keys() const {
   std::vector<std::string> out;
   const auto& n = view(node_);
   if (n.is_object()) {
-    for (auto it = n.begin(); it != n.end(); ++it) out.push_back(it.key());
+    for (auto it = n.begin(); it != n.end(); ++it)
+      out.push_back(it.key());
   }
   return out;
 }
 
 void Json::set(std::string_view key, const Json& value) {
   auto& n = *static_cast<Ordered*>(mutableNode());
-  if (n.is_null()) n = Ordered::object();
+  if (n.is_null())
+    n = Ordered::object();
   n[std::string(key)] = view(value.node_);
 }
 
 void Json::push(const Json& value) {
   auto& n = *static_cast<Ordered*>(mutableNode());
-  if (n.is_null()) n = Ordered::array();
+  if (n.is_null())
+    n = Ordered::array();
   n.push_back(view(value.node_));
 }
 

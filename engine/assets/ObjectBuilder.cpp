@@ -15,18 +15,21 @@ constexpr int kMaxPrefabDepth = 16;
 // A node that names a prefab: the prefab's root with this node's values on top.
 Json mergeWithPrefab(const Json& node, int depth, const std::string& source) {
   if (depth > kMaxPrefabDepth) {
-    throw std::runtime_error(source + ": templates nest too deeply (a template that includes itself?)");
+    throw std::runtime_error(source +
+                             ": templates nest too deeply (a template that includes itself?)");
   }
   Json base = Resources::loadPrefab(node["prefab"].asString()).deepCopy();
   for (const auto& key : node.keys()) {
-    if (key == "prefab") continue;
+    if (key == "prefab")
+      continue;
     if (key == "components" || key == "children") {
       Json list = base[key];
       if (list.isNull()) {
         base.set(key, node[key]);
         continue;
       }
-      for (std::size_t i = 0; i < node[key].size(); ++i) list.push(node[key].at(i));
+      for (std::size_t i = 0; i < node[key].size(); ++i)
+        list.push(node[key].at(i));
       continue;
     }
     base.set(key, node[key]);
@@ -50,29 +53,37 @@ GameObject& ObjectBuilder::build(const Json& node, Transform* parent) {
 }
 
 GameObject& ObjectBuilder::buildNode(const Json& source, Transform* parent, int depth) {
-  if (!source.isObject()) fail("an object description must be a JSON object");
+  if (!source.isObject())
+    fail("an object description must be a JSON object");
   Json node = source.has("prefab") ? mergeWithPrefab(source, depth + 1, source_) : source;
   std::string name = node["name"].isString() ? node["name"].asString() : "GameObject";
   GameObject& object = world_.createObject(name, parent);
   try {
-    if (node.has("tag")) object.setTag(node["tag"].asString());
-    if (node.has("layer")) object.setLayer(node["layer"].asInt());
+    if (node.has("tag"))
+      object.setTag(node["tag"].asString());
+    if (node.has("layer"))
+      object.setLayer(node["layer"].asInt());
     Transform& t = object.transform();
-    if (node.has("position")) t.setLocalPosition(JsonFieldReader::toVec3(node["position"], "position"));
+    if (node.has("position"))
+      t.setLocalPosition(JsonFieldReader::toVec3(node["position"], "position"));
     if (node.has("rotation")) {
       t.setLocalRotation(Quat::euler(JsonFieldReader::toVec3(node["rotation"], "rotation")));
     }
-    if (node.has("scale")) t.setLocalScale(JsonFieldReader::toVec3(node["scale"], "scale"));
-    if (node.has("active")) object.setActive(node["active"].asBool());
+    if (node.has("scale"))
+      t.setLocalScale(JsonFieldReader::toVec3(node["scale"], "scale"));
+    if (node.has("active"))
+      object.setActive(node["active"].asBool());
     Json components = node["components"];
     for (std::size_t i = 0; i < components.size(); ++i) {
       Json c = components.at(i);
-      if (!c["type"].isString()) fail("component " + std::to_string(i) + " of \"" + name + "\" has no type");
+      if (!c["type"].isString())
+        fail("component " + std::to_string(i) + " of \"" + name + "\" has no type");
       std::string type = c["type"].asString();
       auto component = ComponentRegistry::current().create(type);
       JsonFieldReader reader(c, refs_);
       component->serialize(reader);
-      if (c.has("enabled")) component->setEnabled(c["enabled"].asBool());
+      if (c.has("enabled"))
+        component->setEnabled(c["enabled"].asBool());
       object.addComponent(std::move(component));
     }
     Json children = node["children"];
@@ -80,19 +91,24 @@ GameObject& ObjectBuilder::buildNode(const Json& source, Transform* parent, int 
       buildNode(children.at(i), &object.transform(), depth);
     }
   } catch (const std::exception& e) {
+    world_.destroy(object);
     std::string what = e.what();
-    if (what.rfind(source_, 0) == 0) throw;
+    if (what.rfind(source_, 0) == 0)
+      throw;
     fail("object \"" + name + "\": " + what);
   }
   return object;
 }
 
 GameObject* ObjectBuilder::resolve(const Json& pathNode) const {
-  if (pathNode.isNull()) return nullptr;
+  if (pathNode.isNull())
+    return nullptr;
   std::string path = pathNode.asString();
-  if (roots_.empty()) return nullptr;
+  if (roots_.empty())
+    return nullptr;
   GameObject* first = roots_.front();
-  if (path.empty() || path == ".") return first;
+  if (path.empty() || path == ".")
+    return first;
   if (path[0] == '#') {
     std::size_t index = std::stoul(path.substr(1));
     return index < external_.size() ? external_[index] : nullptr;
@@ -101,24 +117,30 @@ GameObject* ObjectBuilder::resolve(const Json& pathNode) const {
     Transform* t = &first->transform();
     std::string rest = path.substr(1);
     while (!rest.empty()) {
-      if (rest[0] == '/') rest.erase(0, 1);
+      if (rest[0] == '/')
+        rest.erase(0, 1);
       auto slash = rest.find('/');
       int index = std::stoi(rest.substr(0, slash));
-      if (index < 0 || index >= t->childCount()) return nullptr;
+      if (index < 0 || index >= t->childCount())
+        return nullptr;
       t = t->child(index);
       rest = slash == std::string::npos ? "" : rest.substr(slash);
     }
     return &t->gameObject();
   }
   if (roots_.size() == 1) {
-    if (Transform* t = first->transform().find(path)) return &t->gameObject();
+    if (Transform* t = first->transform().find(path))
+      return &t->gameObject();
   }
   auto slash = path.find('/');
   std::string rootName = path.substr(0, slash);
   for (GameObject* root : roots_) {
-    if (root->name() != rootName) continue;
-    if (slash == std::string::npos) return root;
-    if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
+    if (root->name() != rootName)
+      continue;
+    if (slash == std::string::npos)
+      return root;
+    if (Transform* t = root->transform().find(path.substr(slash + 1)))
+      return &t->gameObject();
   }
   return nullptr;
 }
@@ -127,7 +149,8 @@ void ObjectBuilder::finish() {
   for (auto& ref : refs_) {
     if (ref.assign) {
       GameObject* target = resolve(ref.path);
-      if (!target) fail("no object at reference path \"" + ref.path.asString() + "\"");
+      if (!target)
+        fail("no object at reference path \"" + ref.path.asString() + "\"");
       ref.assign(target);
     } else {
       std::vector<GameObject*> targets;

@@ -20,7 +20,9 @@ Json vec3(Vec3 v) {
 
 }  // namespace
 
-Json ObjectWriter::describe() { return describeNode(root_); }
+Json ObjectWriter::describe() {
+  return describeNode(root_);
+}
 
 Json ObjectWriter::describeNode(GameObject& object) {
   Json node = Json::object();
@@ -34,7 +36,8 @@ Json ObjectWriter::describeNode(GameObject& object) {
   node.set("scale", vec3(t.localScale()));
   Json components = Json::array();
   for (const auto& c : object.components()) {
-    if (c->destroyRequested()) continue;
+    if (c->destroyRequested())
+      continue;
     if (std::string(c->typeName()) == "Component") {
       throw std::runtime_error("cannot copy a component type that is not registered");
     }
@@ -42,13 +45,15 @@ Json ObjectWriter::describeNode(GameObject& object) {
     cn.set("type", Json(c->typeName()));
     JsonFieldWriter writer(cn, [this](GameObject* target) { return pathOf(target); });
     c->serialize(writer);
-    if (!c->enabled()) cn.set("enabled", Json(false));
+    if (!c->enabled())
+      cn.set("enabled", Json(false));
     components.push(cn);
   }
   node.set("components", components);
   Json children = Json::array();
   for (Transform* child : t.children()) {
-    if (!child->gameObject().destroyRequested()) children.push(describeNode(child->gameObject()));
+    if (!child->gameObject().destroyRequested())
+      children.push(describeNode(child->gameObject()));
   }
   node.set("children", children);
   return node;

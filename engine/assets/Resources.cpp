@@ -21,9 +21,11 @@ std::map<std::string, Json, std::less<>>& prefabCache() {
 bool safeRelative(std::string_view path) {
   // Resource paths come from data files; keep them inside the asset folder.
   std::filesystem::path p(path);
-  if (p.is_absolute()) return false;
+  if (p.is_absolute())
+    return false;
   for (const auto& part : p) {
-    if (part == "..") return false;
+    if (part == "..")
+      return false;
   }
   return true;
 }
@@ -47,7 +49,8 @@ GameObject& buildTree(const Json& description, Transform* parent, std::string_vi
     root = &builder.build(description, parent);
     builder.finish();
   } catch (...) {
-    if (root) world.destroy(*root);
+    if (root)
+      world.destroy(*root);
     world.endBuild();
     throw;
   }
@@ -59,22 +62,26 @@ GameObject& buildTree(const Json& description, Transform* parent, std::string_vi
 
 std::optional<std::filesystem::path> Resources::locate(std::string_view path,
                                                        const std::vector<std::string>& endings) {
-  if (!safeRelative(path)) return std::nullopt;
+  if (!safeRelative(path))
+    return std::nullopt;
   std::filesystem::path base = Paths::assets() / std::filesystem::path(path);
   std::error_code ec;
   for (const auto& ending : endings) {
     std::filesystem::path candidate = base;
     candidate += ending;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    if (std::filesystem::is_regular_file(candidate, ec))
+      return candidate;
   }
   return std::nullopt;
 }
 
 std::string Resources::loadText(std::string_view path) {
   auto file = locate(path, {"", ".json", ".txt"});
-  if (!file) throw ResourceError("no resource at \"" + std::string(path) + "\"");
+  if (!file)
+    throw ResourceError("no resource at \"" + std::string(path) + "\"");
   std::ifstream in(*file, std::ios::binary);
-  if (!in) throw ResourceError("cannot read resource \"" + std::string(path) + "\"");
+  if (!in)
+    throw ResourceError("cannot read resource \"" + std::string(path) + "\"");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -87,7 +94,8 @@ bool Resources::exists(std::string_view path) {
 Json Resources::loadPrefab(std::string_view path) {
   auto& cache = prefabCache();
   auto it = cache.find(path);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end())
+    return it->second;
   Json parsed = parseResource(path);
   if (!parsed.isObject()) {
     throw ResourceError("template \"" + std::string(path) + "\" must be one JSON object");
@@ -96,14 +104,16 @@ Json Resources::loadPrefab(std::string_view path) {
   return parsed;
 }
 
-void Resources::clearCache() { prefabCache().clear(); }
+void Resources::clearCache() {
+  prefabCache().clear();
+}
 
 GameObject& Resources::instantiate(std::string_view prefabPath, Transform* parent) {
   return buildTree(loadPrefab(prefabPath), parent, prefabPath, {});
 }
 
-GameObject& Resources::instantiate(const Json& description, Transform* parent,
-                                   std::string_view source) {
+GameObject& Resources::instantiateDescription(const Json& description, Transform* parent,
+                                              std::string_view source) {
   return buildTree(description, parent, source, {});
 }
 
@@ -127,7 +137,8 @@ void Resources::buildScene(const Json& description, std::string_view scenePath) 
   world.beginBuild();
   ObjectBuilder builder(world, std::string(scenePath));
   try {
-    for (std::size_t i = 0; i < objects.size(); ++i) builder.build(objects.at(i), nullptr);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      builder.build(objects.at(i), nullptr);
     builder.finish();
   } catch (...) {
     world.endBuild();

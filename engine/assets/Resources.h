@@ -34,8 +34,8 @@ class Resources {
 
   // A new object tree from a template (its hooks run before this returns).
   static GameObject& instantiate(std::string_view prefabPath, Transform* parent = nullptr);
-  static GameObject& instantiate(const Json& description, Transform* parent = nullptr,
-                                 std::string_view source = "object description");
+  static GameObject& instantiateDescription(const Json& description, Transform* parent = nullptr,
+                                            std::string_view source = "object description");
   // A copy of a live object tree, with references inside it pointing into the copy.
   static GameObject& instantiate(GameObject& original, Transform* parent = nullptr);
 

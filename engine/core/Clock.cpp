@@ -18,7 +18,8 @@ void Clock::beginFrame(double realSeconds) {
 }
 
 int Clock::takePhysicsSteps() {
-  if (timeScale_ <= 0.0f || fixedDeltaTime_ <= 0.0f) return 0;
+  if (timeScale_ <= 0.0f || fixedDeltaTime_ <= 0.0f)
+    return 0;
   int steps = static_cast<int>(accumulator_ / fixedDeltaTime_);
   accumulator_ -= steps * static_cast<double>(fixedDeltaTime_);
   return steps;
@@ -29,23 +30,44 @@ Clock* boundClock = nullptr;
 }
 
 Clock& Time::clock() {
-  if (!boundClock) throw std::logic_error("no engine is running");
+  if (!boundClock)
+    throw std::logic_error("no engine is running");
   return *boundClock;
 }
 
-void Time::bind(Clock* clock) { boundClock = clock; }
+void Time::bind(Clock* clock) {
+  boundClock = clock;
+}
 
 float Time::deltaTime() {
   return clock().inPhysicsStep() ? clock().fixedDeltaTime() : clock().deltaTime();
 }
-float Time::unscaledDeltaTime() { return clock().unscaledDeltaTime(); }
-float Time::fixedDeltaTime() { return clock().fixedDeltaTime(); }
-float Time::timeScale() { return clock().timeScale(); }
-void Time::setTimeScale(float scale) { clock().setTimeScale(scale); }
-double Time::time() { return clock().time(); }
-double Time::realtimeSinceStartup() { return clock().realtimeSinceStartup(); }
-std::int64_t Time::frameCount() { return clock().frameCount(); }
-int Time::targetFrameRate() { return clock().targetFrameRate(); }
-void Time::setTargetFrameRate(int fps) { clock().setTargetFrameRate(fps); }
+float Time::unscaledDeltaTime() {
+  return clock().unscaledDeltaTime();
+}
+float Time::fixedDeltaTime() {
+  return clock().fixedDeltaTime();
+}
+float Time::timeScale() {
+  return clock().timeScale();
+}
+void Time::setTimeScale(float scale) {
+  clock().setTimeScale(scale);
+}
+double Time::time() {
+  return clock().time();
+}
+double Time::realtimeSinceStartup() {
+  return clock().realtimeSinceStartup();
+}
+std::int64_t Time::frameCount() {
+  return clock().frameCount();
+}
+int Time::targetFrameRate() {
+  return clock().targetFrameRate();
+}
+void Time::setTargetFrameRate(int fps) {
+  clock().setTargetFrameRate(fps);
+}
 
 }  // namespace engine

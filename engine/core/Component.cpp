@@ -7,20 +7,26 @@ namespace engine {
 
 Component::Component() : alive_(std::make_shared<bool>(true)) {}
 
-Component::~Component() { *alive_ = false; }
+Component::~Component() {
+  *alive_ = false;
+}
 
 void Component::serialize(Fields& /*fields*/) {}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyRequested_;
 }
 
 void Component::setEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
+  if (enabled_ == enabled)
+    return;
   enabled_ = enabled;
-  if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
+  if (!owner_ || !owner_->activeInHierarchy() || !awoken_)
+    return;
   World& world = owner_->world();
   if (enabled && !enableCalled_) {
     enableCalled_ = true;
@@ -31,6 +37,8 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
-const Liveness& livenessOf(const Component* component) { return component->liveness(); }
+const Liveness& livenessOf(const Component* component) {
+  return component->liveness();
+}
 
 }  // namespace engine

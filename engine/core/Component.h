@@ -10,10 +10,12 @@ class Collider;
 class Fields;
 
 // Declares the type name under which a component class is registered and written.
-#define ENGINE_COMPONENT(Type)                            \
- public:                                                  \
-  static constexpr const char* kTypeName = #Type;         \
-  const char* typeName() const override { return kTypeName; }
+#define ENGINE_COMPONENT(Type)                    \
+ public:                                          \
+  static constexpr const char* kTypeName = #Type; \
+  const char* typeName() const override {         \
+    return kTypeName;                             \
+  }
 
 // A behaviour attached to an object. The engine calls the hooks:
 //   awake       when created (the object is active for the first time)

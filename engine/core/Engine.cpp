@@ -20,7 +20,8 @@ Engine::Engine(EngineOptions options)
       tweens_(std::make_unique<Tweens>()),
       routines_(std::make_unique<Routines>()),
       world_(std::make_unique<World>()) {
-  if (runningEngine) throw std::logic_error("only one engine may run at a time");
+  if (runningEngine)
+    throw std::logic_error("only one engine may run at a time");
   runningEngine = this;
   bindAll();
   world_->setSceneLoader([](const std::string& path) -> World::SceneBuilder {
@@ -36,7 +37,8 @@ Engine::~Engine() {
   world_.reset();
   routines_.reset();
   tweens_.reset();
-  while (!modules_.empty()) modules_.pop_back();
+  while (!modules_.empty())
+    modules_.pop_back();
   MainThread::drain();
   Time::bind(nullptr);
   World::bind(nullptr);
@@ -55,22 +57,27 @@ void Engine::bindAll() {
 }
 
 Engine& Engine::current() {
-  if (!runningEngine) throw std::logic_error("no engine is running");
+  if (!runningEngine)
+    throw std::logic_error("no engine is running");
   return *runningEngine;
 }
 
-bool Engine::exists() { return runningEngine != nullptr; }
+bool Engine::exists() {
+  return runningEngine != nullptr;
+}
 
 void Engine::frame(double realSeconds) {
   clock_.beginFrame(realSeconds);
   Input::beginFrame();
-  for (auto& m : modules_) m->beginFrame();
+  for (auto& m : modules_)
+    m->beginFrame();
   world_->runStarts();
   int steps = clock_.takePhysicsSteps();
   for (int i = 0; i < steps; ++i) {
     clock_.setInPhysicsStep(true);
     world_->runFixedUpdates();
-    for (auto& m : modules_) m->physicsStep(clock_.fixedDeltaTime());
+    for (auto& m : modules_)
+      m->physicsStep(clock_.fixedDeltaTime());
     clock_.setInPhysicsStep(false);
   }
   world_->runStarts();
@@ -79,28 +86,34 @@ void Engine::frame(double realSeconds) {
   routines_->step();
   tweens_->step(clock_.deltaTime(), clock_.unscaledDeltaTime());
   world_->runLateUpdates();
-  for (auto& m : modules_) m->render();
-  for (auto& m : modules_) m->endFrame();
+  for (auto& m : modules_)
+    m->render();
+  for (auto& m : modules_)
+    m->endFrame();
   world_->flushDestroys();
   world_->flushSceneLoad();
 }
 
 void Engine::runFrames(int count) {
-  for (int i = 0; i < count; ++i) frame(1.0 / std::max(1, clock_.targetFrameRate()));
+  for (int i = 0; i < count; ++i)
+    frame(1.0 / std::max(1, clock_.targetFrameRate()));
 }
 
 bool Engine::runUntil(const std::function<bool()>& condition, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
-    if (condition()) return true;
+    if (condition())
+      return true;
     runFrames(1);
   }
   return condition();
 }
 
 bool Engine::quitRequested() const {
-  if (quit_) return true;
+  if (quit_)
+    return true;
   for (const auto& m : modules_) {
-    if (m->wantsQuit()) return true;
+    if (m->wantsQuit())
+      return true;
   }
   return false;
 }
@@ -109,7 +122,8 @@ void Engine::runLoop(long long maxFrames) {
   using Steady = std::chrono::steady_clock;
   auto last = Steady::now();
   for (long long n = 0; maxFrames < 0 || n < maxFrames; ++n) {
-    if (quitRequested()) break;
+    if (quitRequested())
+      break;
     double frameLength = 1.0 / std::max(1, clock_.targetFrameRate());
     if (options_.headless) {
       frame(frameLength);

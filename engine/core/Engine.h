@@ -7,6 +7,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Module.h"
 #include "engine/core/World.h"
 #include "engine/tasks/Routines.h"
@@ -15,8 +16,8 @@
 namespace engine {
 
 struct EngineOptions {
-  bool headless = true;     // null backends, no window, no sound device
-  bool offscreen = false;   // real rendering without a display
+  bool headless = true;    // null backends, no window, no sound device
+  bool offscreen = false;  // real rendering without a display
   int width = 540;
   int height = 960;
 };
@@ -50,7 +51,8 @@ class Engine {
   template <class M>
   M* module() const {
     for (const auto& m : modules_) {
-      if (auto* found = dynamic_cast<M*>(m.get())) return found;
+      if (auto* found = dynamic_cast<M*>(m.get()))
+        return found;
     }
     return nullptr;
   }

@@ -59,8 +59,10 @@ class GameObject {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_) {
-      if (c->destroyRequested()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (c->destroyRequested())
+        continue;
+      if (auto* t = dynamic_cast<T*>(c.get()))
+        return t;
     }
     return nullptr;
   }
@@ -68,17 +70,21 @@ class GameObject {
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested())
+        out.push_back(t);
     }
     return out;
   }
   // This object first, then its descendants parent before children, in sibling order.
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (auto* t = getComponent<T>()) return t;
+    if (!includeInactive && !activeInHierarchy_)
+      return nullptr;
+    if (auto* t = getComponent<T>())
+      return t;
     for (Transform* child : transform_.children()) {
-      if (auto* t = child->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+      if (auto* t = child->gameObject().getComponentInChildren<T>(includeInactive))
+        return t;
     }
     return nullptr;
   }
@@ -91,7 +97,8 @@ class GameObject {
   template <class T>
   T* getComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
-      if (auto* found = t->gameObject().getComponent<T>()) return found;
+      if (auto* found = t->gameObject().getComponent<T>())
+        return found;
     }
     return nullptr;
   }
@@ -103,8 +110,10 @@ class GameObject {
 
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : getComponents<T>()) out.push_back(t);
+    if (!includeInactive && !activeInHierarchy_)
+      return;
+    for (T* t : getComponents<T>())
+      out.push_back(t);
     for (Transform* child : transform_.children()) {
       child->gameObject().collectInChildren<T>(out, includeInactive);
     }

@@ -35,24 +35,52 @@ void queue(Event e) {
   state().queued.push_back(e);
 }
 
-bool validKey(Key k) { return static_cast<int>(k) >= 0 && static_cast<int>(k) < kKeys; }
-bool validButton(int b) { return b >= 0 && b < kButtons; }
+bool validKey(Key k) {
+  return static_cast<int>(k) >= 0 && static_cast<int>(k) < kKeys;
+}
+bool validButton(int b) {
+  return b >= 0 && b < kButtons;
+}
 
 }  // namespace
 
-bool Input::getKey(Key key) { return validKey(key) && state().held[static_cast<int>(key)]; }
-bool Input::getKeyDown(Key key) { return validKey(key) && state().down[static_cast<int>(key)]; }
-bool Input::getKeyUp(Key key) { return validKey(key) && state().up[static_cast<int>(key)]; }
-Vec2 Input::mousePosition() { return state().pointer; }
-bool Input::getMouseButton(int b) { return validButton(b) && state().buttonHeld[b]; }
-bool Input::getMouseButtonDown(int b) { return validButton(b) && state().buttonDown[b]; }
-bool Input::getMouseButtonUp(int b) { return validButton(b) && state().buttonUp[b]; }
+bool Input::getKey(Key key) {
+  return validKey(key) && state().held[static_cast<int>(key)];
+}
+bool Input::getKeyDown(Key key) {
+  return validKey(key) && state().down[static_cast<int>(key)];
+}
+bool Input::getKeyUp(Key key) {
+  return validKey(key) && state().up[static_cast<int>(key)];
+}
+Vec2 Input::mousePosition() {
+  return state().pointer;
+}
+bool Input::getMouseButton(int b) {
+  return validButton(b) && state().buttonHeld[b];
+}
+bool Input::getMouseButtonDown(int b) {
+  return validButton(b) && state().buttonDown[b];
+}
+bool Input::getMouseButtonUp(int b) {
+  return validButton(b) && state().buttonUp[b];
+}
 
-void Input::pressKey(Key key) { queue({Event::Kind::KeyDown, static_cast<int>(key), {}}); }
-void Input::releaseKey(Key key) { queue({Event::Kind::KeyUp, static_cast<int>(key), {}}); }
-void Input::movePointer(Vec2 p) { queue({Event::Kind::Move, 0, p}); }
-void Input::pressButton(int b) { queue({Event::Kind::ButtonDown, b, {}}); }
-void Input::releaseButton(int b) { queue({Event::Kind::ButtonUp, b, {}}); }
+void Input::pressKey(Key key) {
+  queue({Event::Kind::KeyDown, static_cast<int>(key), {}});
+}
+void Input::releaseKey(Key key) {
+  queue({Event::Kind::KeyUp, static_cast<int>(key), {}});
+}
+void Input::movePointer(Vec2 p) {
+  queue({Event::Kind::Move, 0, p});
+}
+void Input::pressButton(int b) {
+  queue({Event::Kind::ButtonDown, b, {}});
+}
+void Input::releaseButton(int b) {
+  queue({Event::Kind::ButtonUp, b, {}});
+}
 
 void Input::beginFrame() {
   State& s = state();

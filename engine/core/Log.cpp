@@ -53,9 +53,11 @@ void Log::write(LogLevel level, const std::string& text) {
   auto& s = state();
   // The advertising stand-in logs from its own thread.
   std::lock_guard lock(s.mutex);
-  if (level < s.minimum) return;
+  if (level < s.minimum)
+    return;
   std::string line = timestamp() + " [" + levelName(level) + "] " + text + "\n";
-  if (s.capture) s.capture->append(line);
+  if (s.capture)
+    s.capture->append(line);
   std::cerr << line;
   if (s.file.is_open()) {
     s.file << line;

@@ -1,8 +1,8 @@
 #include "engine/core/Paths.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine {
 
@@ -27,10 +27,12 @@ std::filesystem::path executableDir() {
 }  // namespace
 
 std::filesystem::path Paths::assets() {
-  if (!assetOverride().empty()) return assetOverride();
+  if (!assetOverride().empty())
+    return assetOverride();
   auto beside = executableDir() / "assets";
   std::error_code ec;
-  if (std::filesystem::is_directory(beside, ec)) return beside;
+  if (std::filesystem::is_directory(beside, ec))
+    return beside;
   return FS_SOURCE_ASSET_DIR;
 }
 
@@ -52,9 +54,15 @@ std::filesystem::path Paths::persistentData() {
   return dir;
 }
 
-std::filesystem::path Paths::streamingAssets() { return assets() / "StreamingAssets"; }
+std::filesystem::path Paths::streamingAssets() {
+  return assets() / "StreamingAssets";
+}
 
-void Paths::setAssets(const std::filesystem::path& dir) { assetOverride() = dir; }
-void Paths::setPersistentData(const std::filesystem::path& dir) { dataOverride() = dir; }
+void Paths::setAssets(const std::filesystem::path& dir) {
+  assetOverride() = dir;
+}
+void Paths::setPersistentData(const std::filesystem::path& dir) {
+  dataOverride() = dir;
+}
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target) {
-    if (target) alive_ = livenessOf(target);
+    if (target)
+      alive_ = livenessOf(target);
   }
   Ref(T& target) : Ref(&target) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
@@ -41,7 +42,8 @@ class Ref {
   T* operator->() const { return &**this; }
   T& operator*() const {
     T* p = get();
-    if (!p) throw MissingReference();
+    if (!p)
+      throw MissingReference();
     return *p;
   }
   explicit operator bool() const { return get() != nullptr; }

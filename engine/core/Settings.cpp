@@ -24,20 +24,26 @@ void Settings::load() {
 void Settings::loadFrom(const std::vector<std::filesystem::path>& files) {
   for (const auto& file : files) {
     std::ifstream in(file);
-    if (!in) continue;
+    if (!in)
+      continue;
     std::stringstream text;
     text << in.rdbuf();
     try {
       Json doc = Json::parse(text.str());
-      for (const auto& key : doc.keys()) values().set(key, doc[key]);
+      for (const auto& key : doc.keys())
+        values().set(key, doc[key]);
     } catch (const JsonError& e) {
       Log::error("settings file ", file.string(), " is not valid JSON, ignored: ", e.what());
     }
   }
 }
 
-void Settings::set(const std::string& key, const Json& value) { values().set(key, value); }
-void Settings::clear() { values() = Json::object(); }
+void Settings::set(const std::string& key, const Json& value) {
+  values().set(key, value);
+}
+void Settings::clear() {
+  values() = Json::object();
+}
 
 std::string Settings::getString(const std::string& key, const std::string& fallback) {
   Json v = values()[key];
@@ -63,7 +69,8 @@ std::vector<std::string> Settings::getStringList(const std::string& key) {
   std::vector<std::string> out;
   Json v = values()[key];
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v.at(i).isString()) out.push_back(v.at(i).asString());
+    if (v.at(i).isString())
+      out.push_back(v.at(i).asString());
   }
   return out;
 }

@@ -18,7 +18,8 @@ Vec3 divide(Vec3 a, Vec3 b) {
 }  // namespace
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
-  if (newParent == parent_) return;
+  if (newParent == parent_)
+    return;
   if (newParent && (newParent == this || newParent->isChildOf(*this))) {
     throw std::logic_error("cannot parent \"" + owner_->name() + "\" under its own descendant");
   }
@@ -48,7 +49,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::detachFromParent() {
-  if (!parent_) return;
+  if (!parent_)
+    return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -65,7 +67,8 @@ Transform* Transform::child(int index) const {
 int Transform::siblingIndex() const {
   if (!parent_) {
     Scene* scene = owner_->scene();
-    if (!scene) return 0;
+    if (!scene)
+      return 0;
     const auto& roots = scene->rootObjects();
     return static_cast<int>(std::find(roots.begin(), roots.end(), owner_) - roots.begin());
   }
@@ -74,26 +77,33 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
-  if (!parent_) return;
+  if (!parent_)
+    return;
   auto& s = parent_->children_;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
-void Transform::setAsFirstSibling() { setSiblingIndex(0); }
+void Transform::setAsLastSibling() {
+  setSiblingIndex(1 << 30);
+}
+void Transform::setAsFirstSibling() {
+  setSiblingIndex(0);
+}
 
 bool Transform::isChildOf(const Transform& ancestor) const {
   for (const Transform* t = this; t; t = t->parent_) {
-    if (t == &ancestor) return true;
+    if (t == &ancestor)
+      return true;
   }
   return false;
 }
 
 Transform& Transform::root() {
   Transform* t = this;
-  while (t->parent_) t = t->parent_;
+  while (t->parent_)
+    t = t->parent_;
   return *t;
 }
 
@@ -110,7 +120,8 @@ Transform* Transform::find(std::string_view path) const {
         break;
       }
     }
-    if (!next) return nullptr;
+    if (!next)
+      return nullptr;
     current = next;
   }
   return const_cast<Transform*>(current);
@@ -154,7 +165,8 @@ Quat Transform::rotation() const {
 }
 
 void Transform::setRotation(Quat world) {
-  localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+  localRotation_ =
+      parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
   touch();
 }
 
@@ -169,15 +181,19 @@ void Transform::setPositionAndRotation(Vec3 world, Quat rot) {
 
 void Transform::lookAt(Vec3 worldPoint, Vec3 worldUp) {
   Vec3 dir = worldPoint - position();
-  if (dir.sqrLength() < 1e-12f) return;
+  if (dir.sqrLength() < 1e-12f)
+    return;
   setRotation(Quat::lookRotation(dir, worldUp));
 }
 
-void Transform::touch() { ++version_; }
+void Transform::touch() {
+  ++version_;
+}
 
 unsigned long long Transform::version() const {
   unsigned long long v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v += t->version_ + 1;
+  for (const Transform* t = this; t; t = t->parent_)
+    v += t->version_ + 1;
   return v;
 }
 

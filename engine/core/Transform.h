@@ -63,7 +63,9 @@ class Transform {
     lookAt(target.position(), worldUp);
   }
   void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
-  void rotate(Vec3 localEulerDegrees) { setLocalRotation(localRotation_ * Quat::euler(localEulerDegrees)); }
+  void rotate(Vec3 localEulerDegrees) {
+    setLocalRotation(localRotation_ * Quat::euler(localEulerDegrees));
+  }
 
   Mat4 localToWorldMatrix() const;
   Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }

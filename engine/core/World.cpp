@@ -18,17 +18,23 @@ World::World()
 
 World::~World() {
   // Roots first so that every object's hooks see a consistent hierarchy.
-  while (!activeScene_->roots_.empty()) destroyNow(*activeScene_->roots_.back());
-  while (!persistentScene_->roots_.empty()) destroyNow(*persistentScene_->roots_.back());
-  if (boundWorld == this) boundWorld = nullptr;
+  while (!activeScene_->roots_.empty())
+    destroyNow(*activeScene_->roots_.back());
+  while (!persistentScene_->roots_.empty())
+    destroyNow(*persistentScene_->roots_.back());
+  if (boundWorld == this)
+    boundWorld = nullptr;
 }
 
 World& World::current() {
-  if (!boundWorld) throw std::logic_error("no engine is running");
+  if (!boundWorld)
+    throw std::logic_error("no engine is running");
   return *boundWorld;
 }
 
-void World::bind(World* world) { boundWorld = world; }
+void World::bind(World* world) {
+  boundWorld = world;
+}
 
 GameObject& World::createObject(std::string name, Transform* parent) {
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -46,16 +52,20 @@ GameObject& World::createObject(std::string name, Transform* parent) {
 
 GameObject* World::find(std::string_view name) const {
   std::function<GameObject*(GameObject&)> search = [&](GameObject& o) -> GameObject* {
-    if (!o.activeInHierarchy_) return nullptr;
-    if (o.name_ == name && !o.destroyRequested_) return &o;
+    if (!o.activeInHierarchy_)
+      return nullptr;
+    if (o.name_ == name && !o.destroyRequested_)
+      return &o;
     for (Transform* child : o.transform_.children()) {
-      if (GameObject* hit = search(child->gameObject())) return hit;
+      if (GameObject* hit = search(child->gameObject()))
+        return hit;
     }
     return nullptr;
   };
   for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
     for (GameObject* root : scene->roots_) {
-      if (GameObject* hit = search(*root)) return hit;
+      if (GameObject* hit = search(*root))
+        return hit;
     }
   }
   return nullptr;
@@ -63,7 +73,8 @@ GameObject* World::find(std::string_view name) const {
 
 void World::dontDestroyOnLoad(GameObject& object) {
   GameObject& root = object.transform_.root().gameObject();
-  if (root.scene_ == persistentScene_.get()) return;
+  if (root.scene_ == persistentScene_.get())
+    return;
   removeRoot(root);
   setRootOf(root, persistentScene_.get());
 }
@@ -74,20 +85,25 @@ void World::setRootOf(GameObject& object, Scene* scene) {
 }
 
 void World::removeRoot(GameObject& object) {
-  if (!object.scene_) return;
+  if (!object.scene_)
+    return;
   auto& roots = object.scene_->roots_;
   roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
   object.scene_ = nullptr;
 }
 
-void World::beginBuild() { ++buildDepth_; }
+void World::beginBuild() {
+  ++buildDepth_;
+}
 
 void World::endBuild() {
-  if (--buildDepth_ > 0) return;
+  if (--buildDepth_ > 0)
+    return;
   std::vector<GameObject*> roots;
   roots.swap(buildRoots_);
   for (GameObject* root : roots) {
-    if (*root->alive_) activateTree(*root);
+    if (*root->alive_)
+      activateTree(*root);
   }
 }
 
@@ -101,11 +117,13 @@ void World::componentAdded(Component& component) {
     }
     return;
   }
-  if (component.owner_->activeInHierarchy_) activateComponent(component);
+  if (component.owner_->activeInHierarchy_)
+    activateComponent(component);
 }
 
 void World::activateComponent(Component& c) {
-  if (c.destroyRequested_) return;
+  if (c.destroyRequested_)
+    return;
   if (!c.awoken_) {
     c.awoken_ = true;
     pendingStarts_.push_back(&c);
@@ -119,7 +137,8 @@ void World::activateComponent(Component& c) {
 }
 
 void World::activateTree(GameObject& object) {
-  if (!object.activeInHierarchy_) return;
+  if (!object.activeInHierarchy_)
+    return;
   // Indexes, since hooks may add components or children.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     activateComponent(*object.components_[i]);
@@ -146,14 +165,17 @@ void World::refreshActive(GameObject& object) {
   Transform* parent = object.transform_.parent();
   bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
   bool now = object.activeSelf_ && parentActive;
-  if (now == object.activeInHierarchy_) return;
+  if (now == object.activeInHierarchy_)
+    return;
   std::function<void(GameObject&)> mark = [&](GameObject& o) {
     Transform* p = o.transform_.parent();
     o.activeInHierarchy_ = o.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
-    for (Transform* child : o.transform_.children_) mark(child->gameObject());
+    for (Transform* child : o.transform_.children_)
+      mark(child->gameObject());
   };
   mark(object);
-  if (buildDepth_ > 0) return;
+  if (buildDepth_ > 0)
+    return;
   if (now) {
     activateTree(object);
   } else {
@@ -162,19 +184,23 @@ void World::refreshActive(GameObject& object) {
 }
 
 void World::destroy(GameObject& object) {
-  if (object.destroyRequested_) return;
+  if (object.destroyRequested_)
+    return;
   requestDestroy(object);
   pendingDestroyObjects_.push_back(&object);
 }
 
 void World::requestDestroy(GameObject& object) {
   object.destroyRequested_ = true;
-  for (auto& c : object.components_) c->destroyRequested_ = true;
-  for (Transform* child : object.transform_.children_) requestDestroy(child->gameObject());
+  for (auto& c : object.components_)
+    c->destroyRequested_ = true;
+  for (Transform* child : object.transform_.children_)
+    requestDestroy(child->gameObject());
 }
 
 void World::destroy(Component& component) {
-  if (component.destroyRequested_) return;
+  if (component.destroyRequested_)
+    return;
   component.destroyRequested_ = true;
   pendingDestroyComponents_.push_back(&component);
 }
@@ -201,12 +227,14 @@ void World::forEachRunnable(F&& f) {
 }
 
 void World::runStarts() {
-  if (pendingStarts_.empty()) return;
+  if (pendingStarts_.empty())
+    return;
   std::vector<Component*> due;
   due.swap(pendingStarts_);
   std::vector<Component*> later;
   for (Component* c : due) {
-    if (c->destroyRequested_) continue;
+    if (c->destroyRequested_)
+      continue;
     if (!c->isActiveAndEnabled()) {
       later.push_back(c);
       continue;
@@ -236,12 +264,14 @@ void World::flushDestroys() {
     comps.swap(pendingDestroyComponents_);
     for (Component* c : comps) {
       // Skip components whose object went in the same frame; liveness tells.
-      if (*c->alive_ && !c->owner_->destroyRequested_) destroyComponentNow(*c);
+      if (*c->alive_ && !c->owner_->destroyRequested_)
+        destroyComponentNow(*c);
     }
     std::vector<GameObject*> objects;
     objects.swap(pendingDestroyObjects_);
     for (GameObject* o : objects) {
-      if (*o->alive_) destroyNow(*o);
+      if (*o->alive_)
+        destroyNow(*o);
     }
   }
 }
@@ -251,7 +281,8 @@ void World::destroyComponentNow(Component& c) {
     c.enableCalled_ = false;
     invoke(c, &Component::onDisable, "onDisable");
   }
-  if (c.awoken_) invoke(c, &Component::onDestroy, "onDestroy");
+  if (c.awoken_)
+    invoke(c, &Component::onDestroy, "onDestroy");
   *c.alive_ = false;
   components_.erase(std::remove(components_.begin(), components_.end(), &c), components_.end());
   pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c),
@@ -267,7 +298,8 @@ void World::destroyNow(GameObject& object) {
   std::vector<GameObject*> subtree;
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     subtree.push_back(&o);
-    for (Transform* child : o.transform_.children_) collect(child->gameObject());
+    for (Transform* child : o.transform_.children_)
+      collect(child->gameObject());
   };
   collect(object);
   for (GameObject* o : subtree) {
@@ -282,12 +314,14 @@ void World::destroyNow(GameObject& object) {
   for (GameObject* o : subtree) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      if (c.awoken_) invoke(c, &Component::onDestroy, "onDestroy");
+      if (c.awoken_)
+        invoke(c, &Component::onDestroy, "onDestroy");
     }
   }
   for (GameObject* o : subtree) {
     *o->alive_ = false;
-    for (auto& c : o->components_) *c->alive_ = false;
+    for (auto& c : o->components_)
+      *c->alive_ = false;
   }
   // Hooks above may have re-parented things; detach what is left of the subtree root.
   if (object.transform_.parent_) {
@@ -296,7 +330,8 @@ void World::destroyNow(GameObject& object) {
     removeRoot(object);
   }
   componentsDirty_ = true;
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) freeObject(**it);
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+    freeObject(**it);
   if (componentsDirty_) {
     auto dead = [](Component* c) { return !*c->alive_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
@@ -312,13 +347,16 @@ void World::freeObject(GameObject& object) {
   object.transform_.parent_ = nullptr;
   auto it = std::find_if(objects_.begin(), objects_.end(),
                          [&](const std::unique_ptr<GameObject>& p) { return p.get() == &object; });
-  if (it == objects_.end()) return;
+  if (it == objects_.end())
+    return;
   // Swap-and-pop: the order of the owning list carries no meaning.
   std::swap(*it, objects_.back());
   objects_.pop_back();
 }
 
-void World::loadScene(const std::string& path) { pendingScene_ = path; }
+void World::loadScene(const std::string& path) {
+  pendingScene_ = path;
+}
 
 int World::subscribeSceneLoaded(std::function<void(Scene&)> handler) {
   int id = nextHandlerId_++;
@@ -333,11 +371,13 @@ void World::unsubscribeSceneLoaded(int id) {
 }
 
 void World::unloadScene(Scene& scene) {
-  while (!scene.roots_.empty()) destroyNow(*scene.roots_.back());
+  while (!scene.roots_.empty())
+    destroyNow(*scene.roots_.back());
 }
 
 void World::flushSceneLoad() {
-  if (pendingScene_.empty()) return;
+  if (pendingScene_.empty())
+    return;
   std::string path;
   path.swap(pendingScene_);
   if (!sceneLoader_) {

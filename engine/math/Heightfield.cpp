@@ -8,14 +8,16 @@ namespace engine {
 namespace {
 
 float hashNoise(int x, int z, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(z) * 668265263u +
-                    seed * 2246822519u;
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                    static_cast<std::uint32_t>(z) * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF) * 2.0f - 1.0f;
 }
 
-float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float smooth(float t) {
+  return t * t * (3.0f - 2.0f * t);
+}
 
 float valueNoise(float x, float z, std::uint32_t seed) {
   int x0 = static_cast<int>(std::floor(x));
@@ -72,7 +74,8 @@ Vec3 Heightfield::samplePosition(int ix, int iz) const {
 }
 
 float Heightfield::heightAt(float worldX, float worldZ) const {
-  if (heights_.empty()) return params_.origin.y;
+  if (heights_.empty())
+    return params_.origin.y;
   int n = params_.resolution;
   float fx = ((worldX - params_.origin.x) / params_.sizeX + 0.5f) * static_cast<float>(n - 1);
   float fz = ((worldZ - params_.origin.z) / params_.sizeZ + 0.5f) * static_cast<float>(n - 1);

@@ -16,7 +16,7 @@ class Heightfield {
     float sizeZ = 600.0f;
     int resolution = 129;  // samples per side
     float baseHeight = 0.0f;
-    float amplitude = 30.0f;  // of the rolling noise
+    float amplitude = 30.0f;     // of the rolling noise
     float featureSize = 150.0f;  // wavelength of the largest hills
     int octaves = 4;
     std::uint32_t seed = 1;
@@ -33,7 +33,9 @@ class Heightfield {
 
   const Params& params() const { return params_; }
   int resolution() const { return params_.resolution; }
-  float sample(int ix, int iz) const { return heights_[static_cast<std::size_t>(iz) * params_.resolution + ix]; }
+  float sample(int ix, int iz) const {
+    return heights_[static_cast<std::size_t>(iz) * params_.resolution + ix];
+  }
   // World position of grid sample (ix, iz).
   Vec3 samplePosition(int ix, int iz) const;
   // Height under a world point, interpolated between samples; clamped at the edges.

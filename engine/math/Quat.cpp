@@ -20,12 +20,14 @@ Quat Quat::euler(float pitch, float yaw, float roll) {
 
 Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
   Vec3 f = forward.normalized();
-  if (f.sqrLength() == 0.0f) return identity();
+  if (f.sqrLength() == 0.0f)
+    return identity();
   Vec3 r = Vec3::cross(up, f).normalized();
   if (r.sqrLength() == 0.0f) {
     // Looking straight along `up`: pick any right axis perpendicular to forward.
     r = Vec3::cross(Vec3::forward(), f).normalized();
-    if (r.sqrLength() == 0.0f) r = Vec3::right();
+    if (r.sqrLength() == 0.0f)
+      r = Vec3::right();
   }
   Vec3 u = Vec3::cross(f, r);
   // Columns r, u, f form the rotation matrix.
@@ -92,13 +94,13 @@ Vec3 Quat::eulerAngles() const {
     yaw = std::atan2(-m20, m00);
     roll = 0.0f;
   }
-  return {repeatAngle(pitch * kRad2Deg), repeatAngle(yaw * kRad2Deg),
-          repeatAngle(roll * kRad2Deg)};
+  return {repeatAngle(pitch * kRad2Deg), repeatAngle(yaw * kRad2Deg), repeatAngle(roll * kRad2Deg)};
 }
 
 Quat Quat::normalized() const {
   float len = std::sqrt(x * x + y * y + z * z + w * w);
-  if (len <= 0.0f) return identity();
+  if (len <= 0.0f)
+    return identity();
   return {x / len, y / len, z / len, w / len};
 }
 

@@ -18,7 +18,9 @@ struct Rect {
   constexpr float yMax() const { return y + height; }
   constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   constexpr Vec2 size() const { return {width, height}; }
-  constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+  constexpr bool contains(Vec2 p) const {
+    return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

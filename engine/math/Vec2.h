@@ -30,6 +30,8 @@ struct Vec2 {
   static float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 };
 
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
 
 }  // namespace engine

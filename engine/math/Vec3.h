@@ -42,7 +42,8 @@ struct Vec3 {
   static Vec3 moveTowards(Vec3 current, Vec3 target, float maxStep) {
     Vec3 d = target - current;
     float len = d.length();
-    if (len <= maxStep || len == 0.0f) return target;
+    if (len <= maxStep || len == 0.0f)
+      return target;
     return current + d / len * maxStep;
   }
 
@@ -56,6 +57,8 @@ struct Vec3 {
   static constexpr Vec3 back() { return {0, 0, -1}; }
 };
 
-inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+inline constexpr Vec3 operator*(float s, Vec3 v) {
+  return v * s;
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ std::string machineId() {
   for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
     std::ifstream in(path);
     std::string line;
-    if (in && std::getline(in, line) && !line.empty()) return line;
+    if (in && std::getline(in, line) && !line.empty())
+      return line;
   }
   char host[256] = {};
   gethostname(host, sizeof host - 1);
@@ -40,7 +41,8 @@ std::uint64_t fnv1a(const std::string& text, std::uint64_t salt) {
 }  // namespace
 
 std::string Device::uniqueIdentifier() {
-  if (!overrideId().empty()) return overrideId();
+  if (!overrideId().empty())
+    return overrideId();
   std::string source = machineId() + "/" + std::to_string(getuid()) + "/flying-sword";
   std::ostringstream out;
   out << std::hex << std::setfill('0') << std::setw(16) << fnv1a(source, 0x5bd1e995u)
@@ -48,6 +50,8 @@ std::string Device::uniqueIdentifier() {
   return out.str();
 }
 
-void Device::overrideUniqueIdentifier(const std::string& id) { overrideId() = id; }
+void Device::overrideUniqueIdentifier(const std::string& id) {
+  overrideId() = id;
+}
 
 }  // namespace engine

@@ -26,7 +26,8 @@ void Image::resize(int width, int height, Color fill) {
 }
 
 void Image::setPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return;
   std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
   pixels_[i] = toByte(c.r);
   pixels_[i + 1] = toByte(c.g);
@@ -36,7 +37,8 @@ void Image::setPixel(int x, int y, Color c) {
 }
 
 Color Image::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return Color::clear();
   std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
   return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f,
           pixels_[i + 3] / 255.0f};

@@ -13,7 +13,9 @@ namespace engine {
 class Image {
  public:
   Image() : id_(nextId()) {}
-  Image(int width, int height, Color fill = Color::clear()) : Image() { resize(width, height, fill); }
+  Image(int width, int height, Color fill = Color::clear()) : Image() {
+    resize(width, height, fill);
+  }
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -15,7 +15,8 @@ std::vector<Overlay2D*>& overlays() {
 
 void OverlayRegistry::add(Overlay2D* overlay) {
   auto& list = overlays();
-  if (std::find(list.begin(), list.end(), overlay) == list.end()) list.push_back(overlay);
+  if (std::find(list.begin(), list.end(), overlay) == list.end())
+    list.push_back(overlay);
 }
 
 void OverlayRegistry::remove(Overlay2D* overlay) {

@@ -15,14 +15,16 @@ long long parseCount(const std::string& option, const std::string& text) {
     used = 0;
   }
   if (used != text.size() || value < 0) {
-    throw std::invalid_argument(option + " needs a whole number of 0 or more, not \"" + text + "\"");
+    throw std::invalid_argument(option + " needs a whole number of 0 or more, not \"" + text +
+                                "\"");
   }
   return value;
 }
 
 void parseSize(const std::string& text, EngineOptions& options) {
   auto x = text.find('x');
-  if (x == std::string::npos) throw std::invalid_argument("--size needs WIDTHxHEIGHT, not \"" + text + "\"");
+  if (x == std::string::npos)
+    throw std::invalid_argument("--size needs WIDTHxHEIGHT, not \"" + text + "\"");
   long long w = parseCount("--size", text.substr(0, x));
   long long h = parseCount("--size", text.substr(x + 1));
   if (w < 64 || h < 64 || w > 8192 || h > 8192) {
@@ -38,7 +40,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
   LaunchOptions out;
   out.engine.headless = false;
   auto value = [&](std::size_t& i, const std::string& option) -> const std::string& {
-    if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
+    if (i + 1 >= args.size())
+      throw std::invalid_argument(option + " needs a value");
     return args[++i];
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -67,7 +70,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
 }
 
 std::string LaunchOptions::usage(const std::string& program) {
-  return "Usage: " + program + " [options]\n"
+  return "Usage: " + program +
+         " [options]\n"
          "  --help             show this text\n"
          "  --headless         no window, no sound device; the clock advances one frame per loop\n"
          "  --offscreen        render for real without a display\n"

@@ -12,7 +12,7 @@ struct LaunchOptions {
   EngineOptions engine;
   long long frames = -1;  // quit after this many frames; -1 runs until closed
   std::string scene = "Scenes/Main";
-  std::string screenshot;  // PNG written from the last frame before quitting
+  std::string screenshot;   // PNG written from the last frame before quitting
   std::string inputScript;  // timed pointer and key events to replay
   bool help = false;
 

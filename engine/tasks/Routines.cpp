@@ -23,24 +23,32 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 Routine::~Routine() {
-  if (handle_) handle_.destroy();
+  if (handle_)
+    handle_.destroy();
 }
 
 Routines::Routines() = default;
 
 Routines::~Routines() {
-  for (auto& w : waiting_) w.handle.destroy();
-  if (boundRoutines == this) boundRoutines = nullptr;
+  for (auto& w : waiting_)
+    w.handle.destroy();
+  if (boundRoutines == this)
+    boundRoutines = nullptr;
 }
 
 Routines& Routines::current() {
-  if (!boundRoutines) throw std::logic_error("no engine is running");
+  if (!boundRoutines)
+    throw std::logic_error("no engine is running");
   return *boundRoutines;
 }
 
-void Routines::bind(Routines* routines) { boundRoutines = routines; }
+void Routines::bind(Routines* routines) {
+  boundRoutines = routines;
+}
 
-void Routines::start(Routine routine) { current().begin(std::move(routine), nullptr, false); }
+void Routines::start(Routine routine) {
+  current().begin(std::move(routine), nullptr, false);
+}
 
 void Routines::start(Routine routine, GameObject& host) {
   current().begin(std::move(routine), host.liveness(), true);
@@ -48,7 +56,8 @@ void Routines::start(Routine routine, GameObject& host) {
 
 void Routines::begin(Routine routine, Liveness host, bool hosted) {
   auto handle = routine.release();
-  if (!handle) return;
+  if (!handle)
+    return;
   handle.promise().host = std::move(host);
   handle.promise().hosted = hosted;
   handle.resume();
@@ -103,7 +112,9 @@ void Routines::step() {
   waiting_.swap(stillWaiting);
 }
 
-WaitAwaiter nextFrame() { return waitFrames(1); }
+WaitAwaiter nextFrame() {
+  return waitFrames(1);
+}
 
 WaitAwaiter waitFrames(int frames) {
   Routines::Wait w;
@@ -112,7 +123,9 @@ WaitAwaiter waitFrames(int frames) {
   return {std::move(w)};
 }
 
-WaitAwaiter waitRealMs(double milliseconds) { return waitRealSeconds(milliseconds / 1000.0); }
+WaitAwaiter waitRealMs(double milliseconds) {
+  return waitRealSeconds(milliseconds / 1000.0);
+}
 
 WaitAwaiter waitRealSeconds(double seconds) {
   Routines::Wait w;

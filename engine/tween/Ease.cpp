@@ -19,7 +19,8 @@ float applyEase(Ease ease, float t) {
       return u * u * u + 1.0f;
     }
     case Ease::InOutCubic:
-      return t < 0.5f ? 4.0f * t * t * t : (t - 1.0f) * (2.0f * t - 2.0f) * (2.0f * t - 2.0f) + 1.0f;
+      return t < 0.5f ? 4.0f * t * t * t
+                      : (t - 1.0f) * (2.0f * t - 2.0f) * (2.0f * t - 2.0f) + 1.0f;
     case Ease::OutBack: {
       const float c1 = 1.70158f, c3 = c1 + 1.0f;
       float u = t - 1.0f;

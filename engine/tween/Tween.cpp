@@ -8,91 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/MathUtil.h"
+#include "engine/tween/TweenCore.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
-
-struct Tween::Core {
-  // A leaf animates one value; a sequence places other tweens and callbacks on a timeline.
-  struct Item {
-    float at = 0.0f;
-    std::shared_ptr<Core> tween;
-    std::function<void()> callback;
-    bool fired = false;
-  };
-
-  bool isSequence = false;
-  float duration = 0.0f;
-  float delay = 0.0f;
-  float elapsed = 0.0f;
-  Ease ease = Ease::OutQuad;
-  bool unscaled = false;
-  bool killed = false;
-  bool completed = false;
-  bool started = false;
-  bool nested = false;  // driven by its sequence, not by the manager
-  bool linked = false;
-  Liveness link;
-  std::function<void()> onStart;
-  std::function<void(float)> apply;  // eased progress 0..1
-  std::function<void()> onComplete;
-  std::vector<Item> items;
-  float lastItemStart = 0.0f;
-
-  bool linkBroken() const { return linked && !(link && *link); }
-
-  // Moves the local clock to `time` (seconds since the end of the delay).
-  void seek(float time) {
-    if (!started) {
-      started = true;
-      if (onStart) onStart();
-    }
-    if (isSequence) {
-      for (auto& item : items) {
-        if (killed) return;
-        if (item.callback) {
-          if (!item.fired && time >= item.at) {
-            item.fired = true;
-            item.callback();
-          }
-        } else if (item.tween && !item.tween->killed && time >= item.at) {
-          item.tween->seek(std::min(time - item.at, item.tween->totalDuration()));
-        }
-      }
-    } else if (apply) {
-      float t = duration <= 0.0f ? 1.0f : clamp01(time / duration);
-      apply(applyEase(ease, t));
-    }
-  }
-
-  float totalDuration() const { return delay + duration; }
-
-  // Advances by dt; true once finished.
-  bool advance(float dt) {
-    if (killed) return true;
-    if (linkBroken()) {
-      killed = true;
-      return true;
-    }
-    elapsed += dt;
-    if (elapsed < delay) return false;
-    float local = std::min(elapsed - delay, duration);
-    seek(local);
-    if (killed) return true;
-    if (elapsed - delay >= duration) {
-      finish();
-      return true;
-    }
-    return false;
-  }
-
-  void finish() {
-    if (completed) return;
-    completed = true;
-    killed = true;
-    if (onComplete) onComplete();
-  }
-};
 
 namespace {
 
@@ -150,7 +69,8 @@ Tween Tween::move(Transform& transform, Vec3 endWorldPosition, float duration) {
   Ref<Transform> target(transform);
   Tween t = vec3To([target] { return target->position(); },
                    [target](Vec3 p) {
-                     if (target) target->setPosition(p);
+                     if (target)
+                       target->setPosition(p);
                    },
                    endWorldPosition, duration);
   t.linkTo(transform.gameObject());
@@ -172,11 +92,16 @@ Tween Tween::sequence() {
   return Tween(core);
 }
 
-bool Tween::isActive() const { return core_ && !core_->killed; }
-bool Tween::isPlaying() const { return isActive() && core_->started; }
+bool Tween::isActive() const {
+  return core_ && !core_->killed;
+}
+bool Tween::isPlaying() const {
+  return isActive() && core_->started;
+}
 
 void Tween::kill(bool complete) {
-  if (!core_ || core_->killed) return;
+  if (!core_ || core_->killed)
+    return;
   if (complete) {
     core_->seek(core_->duration);
     core_->finish();
@@ -192,17 +117,20 @@ Tween& Tween::onComplete(std::function<void()> callback) {
 }
 
 Tween& Tween::setEase(Ease ease) {
-  if (core_) core_->ease = ease;
+  if (core_)
+    core_->ease = ease;
   return *this;
 }
 
 Tween& Tween::setUnscaled(bool unscaled) {
-  if (core_) core_->unscaled = unscaled;
+  if (core_)
+    core_->unscaled = unscaled;
   return *this;
 }
 
 Tween& Tween::setDelay(float seconds) {
-  if (core_) core_->delay = std::max(0.0f, seconds);
+  if (core_)
+    core_->delay = std::max(0.0f, seconds);
   return *this;
 }
 
@@ -215,12 +143,14 @@ Tween& Tween::linkTo(GameObject& object) {
 }
 
 static void requireSequence(const std::shared_ptr<Tween::Core>& core) {
-  if (!core || !core->isSequence) throw std::logic_error("not a tween sequence");
+  if (!core || !core->isSequence)
+    throw std::logic_error("not a tween sequence");
 }
 
 Tween& Tween::append(Tween tween) {
   requireSequence(core_);
-  if (!tween.core_) return *this;
+  if (!tween.core_)
+    return *this;
   tween.core_->nested = true;
   core_->lastItemStart = core_->duration;
   core_->items.push_back({core_->duration, tween.core_, nullptr, false});
@@ -230,7 +160,8 @@ Tween& Tween::append(Tween tween) {
 
 Tween& Tween::join(Tween tween) {
   requireSequence(core_);
-  if (!tween.core_) return *this;
+  if (!tween.core_)
+    return *this;
   tween.core_->nested = true;
   float at = core_->lastItemStart;
   core_->items.push_back({at, tween.core_, nullptr, false});
@@ -248,53 +179,13 @@ Tween& Tween::appendInterval(float seconds) {
 Tween& Tween::appendCallback(std::function<void()> callback) {
   requireSequence(core_);
   core_->lastItemStart = core_->duration;
-  core_->items.push_back({core_->duration, nullptr,
-                          [callback = std::move(callback)] { safeCall(callback); }, false});
+  core_->items.push_back(
+      {core_->duration, nullptr, [callback = std::move(callback)] { safeCall(callback); }, false});
   return *this;
 }
 
-float Tween::duration() const { return core_ ? core_->duration : 0.0f; }
-
-// --- manager ---
-
-namespace {
-Tweens* boundTweens = nullptr;
-}
-
-Tweens::Tweens() = default;
-Tweens::~Tweens() {
-  if (boundTweens == this) boundTweens = nullptr;
-}
-
-Tweens& Tweens::current() {
-  if (!boundTweens) throw std::logic_error("no engine is running");
-  return *boundTweens;
-}
-
-void Tweens::bind(Tweens* tweens) { boundTweens = tweens; }
-
-void Tweens::add(const std::shared_ptr<Tween::Core>& core) { playing_.push_back(core); }
-
-void Tweens::step(float scaledDelta, float unscaledDelta) {
-  // Tweens created while stepping start with the next step.
-  std::vector<std::shared_ptr<Tween::Core>> batch = playing_;
-  for (auto& core : batch) {
-    if (core->nested || core->killed) continue;
-    try {
-      core->advance(core->unscaled ? unscaledDelta : scaledDelta);
-    } catch (const std::exception& e) {
-      Log::error("tween failed: ", e.what());
-      core->killed = true;
-    }
-  }
-  playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
-                                [](const auto& c) { return c->killed || c->nested; }),
-                 playing_.end());
-}
-
-void Tweens::killAll() {
-  for (auto& c : playing_) c->killed = true;
-  playing_.clear();
+float Tween::duration() const {
+  return core_ ? core_->duration : 0.0f;
 }
 
 }  // namespace engine

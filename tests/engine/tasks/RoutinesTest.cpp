@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/tasks/MainThread.h"
+
+using namespace engine;
+
+namespace {
+
+Routine countFrames(std::vector<std::int64_t>& seen) {
+  seen.push_back(Time::frameCount());
+  co_await nextFrame();
+  seen.push_back(Time::frameCount());
+  co_await waitFrames(2);
+  seen.push_back(Time::frameCount());
+}
+
+Routine afterRealMs(double ms, bool& done) {
+  co_await waitRealMs(ms);
+  done = true;
+}
+
+Routine afterScaled(double s, bool& done) {
+  co_await waitSeconds(s);
+  done = true;
+}
+
+Routine failing(bool& reachedEnd) {
+  co_await nextFrame();
+  throw std::runtime_error("routine step failed");
+  reachedEnd = true;
+}
+
+}  // namespace
+
+TEST(Routines, FrameWaitsCountFramesOfTheMainLoop) {
+  Engine engine;
+  std::vector<std::int64_t> seen;
+  Routines::start(countFrames(seen));
+  ASSERT_EQ(seen.size(), 1u);  // runs at once up to the first wait
+  engine.runFrames(1);
+  engine.runFrames(1);
+  engine.runFrames(1);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[1] - seen[0], 1);
+  EXPECT_EQ(seen[2] - seen[1], 2);
+}
+
+TEST(Routines, RealTimeWaitsIgnoreTimeScaleButScaledWaitsStop) {
+  Engine engine;
+  Time::setTimeScale(0);
+  bool real = false, scaled = false;
+  Routines::start(afterRealMs(200, real));
+  Routines::start(afterScaled(0.1, scaled));
+  engine.runUntil([&] { return real; }, 100);
+  EXPECT_TRUE(real);
+  EXPECT_FALSE(scaled);
+  EXPECT_GE(Time::realtimeSinceStartup(), 0.2);
+  Time::setTimeScale(1);
+  EXPECT_TRUE(engine.runUntil([&] { return scaled; }, 10));
+}
+
+TEST(Routines, HostedRoutineStopsWithItsObject) {
+  Engine engine;
+  bool done = false;
+  GameObject& host = GameObject::create("host");
+  Routines::start(afterRealMs(100, done), host);
+  GameObject::destroy(host);
+  engine.runFrames(20);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(engine.routines().waitingCount(), 0u);
+}
+
+TEST(Routines, FailureEndsTheRoutineAndIsLogged) {
+  Engine engine;
+  std::string log;
+  Log::setCapture(&log);
+  bool reachedEnd = false;
+  Routines::start(failing(reachedEnd));
+  engine.runFrames(2);
+  Log::setCapture(nullptr);
+  EXPECT_FALSE(reachedEnd);
+  EXPECT_NE(log.find("routine step failed"), std::string::npos);
+}
+
+TEST(Routines, WorkPostedFromAnotherThreadRunsOnTheMainThread) {
+  Engine engine;
+  std::thread::id ranOn;
+  std::thread poster([&] { MainThread::post([&] { ranOn = std::this_thread::get_id(); }); });
+  poster.join();
+  EXPECT_EQ(ranOn, std::thread::id{});
+  engine.runFrames(1);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
