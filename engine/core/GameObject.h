@@ -126,7 +126,8 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
-  Scene* scene_ = nullptr;  // meaningful on roots; children report their root's
+  Scene* scene_ = nullptr;      // meaningful on roots; children report their root's
+  std::size_t worldIndex_ = 0;  // place in the world's owning list
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   Liveness alive_;

@@ -39,6 +39,7 @@ void World::bind(World* world) {
 GameObject& World::createObject(std::string name, Transform* parent) {
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& o = *object;
+  o.worldIndex_ = objects_.size();
   objects_.push_back(std::move(object));
   if (parent) {
     parent->children_.push_back(&o.transform_);
@@ -99,11 +100,12 @@ void World::beginBuild() {
 void World::endBuild() {
   if (--buildDepth_ > 0)
     return;
-  std::vector<GameObject*> roots;
-  roots.swap(buildRoots_);
-  for (GameObject* root : roots) {
-    if (*root->alive_)
-      activateTree(*root);
+  // Creation order is hierarchy order: a parent's components come before its children's.
+  std::vector<Component*> pending;
+  pending.swap(buildPending_);
+  for (Component* c : pending) {
+    if (*c->alive_ && c->owner_->activeInHierarchy_)
+      activateComponent(*c);
   }
 }
 
@@ -111,10 +113,7 @@ void World::componentAdded(Component& component) {
   component.owner_->world_ = this;
   components_.push_back(&component);
   if (buildDepth_ > 0) {
-    GameObject& root = component.owner_->transform_.root().gameObject();
-    if (std::find(buildRoots_.begin(), buildRoots_.end(), &root) == buildRoots_.end()) {
-      buildRoots_.push_back(&root);
-    }
+    buildPending_.push_back(&component);
     return;
   }
   if (component.owner_->activeInHierarchy_)
@@ -258,6 +257,7 @@ void World::runLateUpdates() {
 }
 
 void World::flushDestroys() {
+  ++flushDepth_;
   // onDestroy hooks may destroy more; keep going until nothing is pending.
   while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
     std::vector<Component*> comps;
@@ -274,6 +274,8 @@ void World::flushDestroys() {
         destroyNow(*o);
     }
   }
+  --flushDepth_;
+  compact();
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -324,33 +326,57 @@ void World::destroyNow(GameObject& object) {
       *c->alive_ = false;
   }
   // Hooks above may have re-parented things; detach what is left of the subtree root.
-  if (object.transform_.parent_) {
-    object.transform_.detachFromParent();
+  if (Transform* parent = object.transform_.parent_) {
+    // Erasing one child at a time from a long list is quadratic; the dead children
+    // leave their parent's list together at the next compaction.
+    if (flushDepth_ > 0) {
+      orphanedParents_.push_back(parent);
+      object.transform_.parent_ = nullptr;
+    } else {
+      object.transform_.detachFromParent();
+    }
   } else {
     removeRoot(object);
   }
+  // The dispatch lists still point at the dead components until compacted; their
+  // liveness flags are false, so nothing calls them meanwhile.
   componentsDirty_ = true;
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
-    freeObject(**it);
-  if (componentsDirty_) {
-    auto dead = [](Component* c) { return !*c->alive_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
-                      components_.end());
-    pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
-                         pendingStarts_.end());
-    componentsDirty_ = false;
+  deadObjects_.insert(deadObjects_.end(), subtree.rbegin(), subtree.rend());
+  if (flushDepth_ == 0)
+    compact();
+}
+
+void World::compact() {
+  if (!componentsDirty_)
+    return;
+  auto dead = [](Component* c) { return !*c->alive_; };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
+                    components_.end());
+  pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
+                       pendingStarts_.end());
+  componentsDirty_ = false;
+  for (Transform* parent : orphanedParents_) {
+    auto& list = parent->children_;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](Transform* t) { return !*t->gameObject().alive_; }),
+               list.end());
   }
+  orphanedParents_.clear();
+  std::vector<GameObject*> objects;
+  objects.swap(deadObjects_);
+  for (GameObject* o : objects)
+    freeObject(*o);
 }
 
 void World::freeObject(GameObject& object) {
   object.transform_.children_.clear();
   object.transform_.parent_ = nullptr;
-  auto it = std::find_if(objects_.begin(), objects_.end(),
-                         [&](const std::unique_ptr<GameObject>& p) { return p.get() == &object; });
-  if (it == objects_.end())
+  std::size_t index = object.worldIndex_;
+  if (index >= objects_.size() || objects_[index].get() != &object)
     return;
   // Swap-and-pop: the order of the owning list carries no meaning.
-  std::swap(*it, objects_.back());
+  std::swap(objects_[index], objects_.back());
+  objects_[index]->worldIndex_ = index;
   objects_.pop_back();
 }
 

@@ -74,6 +74,7 @@ class World {
   void destroyNow(GameObject& object);
   void destroyComponentNow(Component& component);
   void freeObject(GameObject& object);
+  void compact();
   void unloadScene(Scene& scene);
   void invoke(Component& component, void (Component::*hook)(), const char* hookName);
   template <class F>
@@ -84,7 +85,7 @@ class World {
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> pendingDestroyObjects_;
   std::vector<Component*> pendingDestroyComponents_;
-  std::vector<GameObject*> buildRoots_;
+  std::vector<Component*> buildPending_;  // woken when the outermost build ends
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   SceneLoader sceneLoader_;
@@ -94,6 +95,9 @@ class World {
   int nextSceneHandle_ = 1;
   int buildDepth_ = 0;
   bool componentsDirty_ = false;
+  int flushDepth_ = 0;
+  std::vector<GameObject*> deadObjects_;     // freed at the next compaction
+  std::vector<Transform*> orphanedParents_;  // hold dead children until then
 };
 
 }  // namespace engine
