@@ -18,8 +18,10 @@ echo "== tests =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${FS_SKIP_SANITIZERS:-0}" != "1" ]; then
   echo "== tests under sanitizers =="
-  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
-    UBSAN_OPTIONS=print_stacktrace=1 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DFS_SANITIZE=ON -DFS_BUILD_BENCH=OFF
+  export ASAN_OPTIONS=detect_leaks=1
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
+  export UBSAN_OPTIONS=print_stacktrace=1
+  run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DFS_SANITIZE=ON -DFS_BUILD_BENCH=OFF
 fi
 echo "== headless smoke run =="
 build/test/flying_sword --headless --frames 300
