@@ -1,0 +1,40 @@
+#include "engine/audio/AudioModule.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioModule::AudioModule(bool headless) {
+  if (!headless) {
+    auto sdl = std::make_shared<SdlAudioBackend>();
+    if (sdl->open()) {
+      backend_ = std::move(sdl);
+      realDevice_ = true;
+      return;
+    }
+    Log::warning("audio could not start at all; the game runs silent");
+  }
+  backend_ = std::make_shared<NullAudioBackend>();
+}
+
+AudioModule::~AudioModule() = default;
+
+void AudioModule::registerComponents(ComponentRegistry& registry) {
+  registry.add<AudioSource>();
+}
+
+std::shared_ptr<AudioBackend> AudioModule::currentBackend() {
+  if (Engine::exists()) {
+    if (auto* audio = Engine::current().module<AudioModule>())
+      return audio->backend_;
+  }
+  static auto silent = std::make_shared<NullAudioBackend>();
+  return silent;
+}
+
+}  // namespace engine
