@@ -1,9 +1,14 @@
 #include "engine/setup/EngineSetup.h"
 
+#include "engine/anim/AnimationModule.h"
+#include "engine/physics/PhysicsWorld.h"
+
 namespace engine {
 
 std::unique_ptr<Engine> createEngine(const EngineOptions& options) {
   auto engine = std::make_unique<Engine>(options);
+  engine->addModule(std::make_unique<PhysicsWorld>());
+  engine->addModule(std::make_unique<AnimationModule>());
   return engine;
 }
 
