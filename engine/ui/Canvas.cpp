@@ -1,0 +1,145 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/OverlayRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Registration order of the enabled root canvases; the overlay registry keeps
+// the same order for equal sorting orders.
+std::vector<Canvas*>& liveCanvases() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+
+}  // namespace
+
+float canvasScaleFactor(Vec2 screen, Vec2 reference, float match) {
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0)
+    return 1.0f;
+  float logWidth = std::log2(screen.x / reference.x);
+  float logHeight = std::log2(screen.y / reference.y);
+  float m = std::clamp(match, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * m);
+}
+
+Canvas::~Canvas() {
+  OverlayRegistry::remove(this);
+  std::erase(liveCanvases(), this);
+}
+
+void Canvas::serialize(Fields& fields) {
+  fields.field("referenceResolution", referenceResolution_);
+  fields.field("match", match_);
+  fields.field("sortingOrder", sortingOrder_);
+}
+
+void Canvas::setReferenceResolution(Vec2 size) {
+  referenceResolution_ = size;
+  applyScreen();
+}
+
+void Canvas::setMatch(float match) {
+  match_ = match;
+  applyScreen();
+}
+
+float Canvas::scaleFactor() {
+  applyScreen();
+  return scaleFactor_;
+}
+
+void Canvas::awake() {
+  RectTransform::of(gameObject());
+  applyScreen();
+}
+
+void Canvas::onEnable() {
+  // A canvas inside another one is drawn by the outer one.
+  Transform* parent = transform().parent();
+  if (parent && parent->gameObject().getComponentInParent<Canvas>())
+    return;
+  registered_ = true;
+  OverlayRegistry::add(this);
+  liveCanvases().push_back(this);
+}
+
+void Canvas::onDisable() {
+  if (!registered_)
+    return;
+  registered_ = false;
+  OverlayRegistry::remove(this);
+  std::erase(liveCanvases(), this);
+}
+
+void Canvas::applyScreen() {
+  int w = Screen::width();
+  int h = Screen::height();
+  if (w == appliedWidth_ && h == appliedHeight_ && referenceResolution_ == appliedReference_ &&
+      match_ == appliedMatch_)
+    return;
+  appliedWidth_ = w;
+  appliedHeight_ = h;
+  appliedReference_ = referenceResolution_;
+  appliedMatch_ = match_;
+  scaleFactor_ = canvasScaleFactor({float(w), float(h)}, referenceResolution_, match_);
+  RectTransform& rect = RectTransform::of(gameObject());
+  rect.setAnchorMin({0, 0});
+  rect.setAnchorMax({0, 0});
+  rect.setPivot({0.5f, 0.5f});
+  rect.setSizeDelta({w / scaleFactor_, h / scaleFactor_});
+  // World space of an overlay canvas is screen pixels.
+  transform().setRotation(Quat{});
+  transform().setPosition({w * 0.5f, h * 0.5f, 0.0f});
+  transform().setLocalScale({scaleFactor_, scaleFactor_, 1.0f});
+}
+
+void Canvas::drawOverlay(Draw2D& draw) {
+  if (!isActiveAndEnabled())
+    return;
+  applyScreen();
+  drawTree(gameObject(), draw, 1.0f);
+}
+
+void Canvas::drawTree(GameObject& object, Draw2D& draw, float alpha) {
+  if (!object.activeInHierarchy())
+    return;
+  alpha = CanvasGroup::combineAlpha(object, alpha);
+  if (alpha > 0.0f) {
+    for (Graphic* graphic : object.getComponents<Graphic>()) {
+      if (graphic->isActiveAndEnabled())
+        graphic->draw(draw, alpha);
+    }
+  }
+  RectMask* mask = object.getComponent<RectMask>();
+  bool clipping = mask && mask->isActiveAndEnabled();
+  if (clipping)
+    draw.pushClip(mask->clipRect());
+  // Copy: a draw never edits the hierarchy, but stay safe against it.
+  std::vector<Transform*> children = object.transform().children();
+  for (Transform* child : children)
+    drawTree(child->gameObject(), draw, alpha);
+  if (clipping)
+    draw.popClip();
+}
+
+std::vector<Canvas*> Canvas::frontToBack() {
+  std::vector<Canvas*> list = liveCanvases();
+  std::stable_sort(list.begin(), list.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+  std::reverse(list.begin(), list.end());
+  return list;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,96 @@
+#include "engine/ui/Image.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/Json.h"
+#include "engine/math/MathUtil.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
+
+namespace engine::ui {
+
+namespace {
+
+const char* imageTypeName(ImageType type) {
+  return type == ImageType::Filled ? "Filled" : "Simple";
+}
+
+const char* methodName(FillMethod method) {
+  switch (method) {
+    case FillMethod::Vertical:
+      return "Vertical";
+    case FillMethod::Radial360:
+      return "Radial360";
+    default:
+      return "Horizontal";
+  }
+}
+
+ImageType typeFromName(const std::string& name) {
+  if (name == "Filled")
+    return ImageType::Filled;
+  if (name == "Simple")
+    return ImageType::Simple;
+  throw JsonError("Image: unknown type \"" + name + "\" (Simple or Filled)");
+}
+
+FillMethod methodFromName(const std::string& name) {
+  if (name == "Horizontal")
+    return FillMethod::Horizontal;
+  if (name == "Vertical")
+    return FillMethod::Vertical;
+  if (name == "Radial360")
+    return FillMethod::Radial360;
+  throw JsonError("Image: unknown fillMethod \"" + name + "\"");
+}
+
+}  // namespace
+
+void Image::serialize(Fields& fields) {
+  Graphic::serialize(fields);
+  std::string path = sprite_.path;
+  std::string type = imageTypeName(type_);
+  std::string method = methodName(fill_.method);
+  fields.field("sprite", path);
+  fields.field("type", type);
+  fields.field("fillMethod", method);
+  fields.field("fillAmount", fill_.amount);
+  fields.field("fillOrigin", fill_.origin);
+  fields.field("fillClockwise", fill_.clockwise);
+  fields.field("preserveAspect", preserveAspect_);
+  if (fields.reading()) {
+    type_ = typeFromName(type);
+    fill_.method = methodFromName(method);
+    fill_.amount = clamp01(fill_.amount);
+    if (path != sprite_.path)
+      setSprite(path);
+  }
+}
+
+void Image::setSprite(std::string_view path) {
+  if (path.empty()) {
+    sprite_ = Sprite{};
+    return;
+  }
+  sprite_ = SpriteLibrary::load(path);
+}
+
+void Image::setFillAmount(float amount) {
+  fill_.amount = clamp01(amount);
+}
+
+void Image::draw(Draw2D& draw, float alpha) {
+  Color c = drawColor(alpha);
+  if (c.a <= 0.0f)
+    return;
+  ImageMesh::Corners corners = rectTransform().worldCorners();
+  if (preserveAspect_ && sprite_ && sprite_.rect.height > 0)
+    corners = ImageMesh::fitAspect(corners, sprite_.rect.width / sprite_.rect.height);
+  Rect uv = sprite_.uvRect();
+  std::vector<Vertex2D> vertices = type_ == ImageType::Filled
+                                       ? ImageMesh::filled(corners, uv, c, fill_)
+                                       : ImageMesh::quad(corners, uv, c);
+  if (!vertices.empty())
+    draw.triangles(vertices, sprite_.texture.get());
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,124 @@
+#include "engine/ui/ImageMesh.h"
+
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
+
+namespace engine::ui {
+
+namespace {
+
+// The quad as an affine map of unit coordinates: (0,0) lower-left, (1,1) upper-right.
+struct UnitMap {
+  const ImageMesh::Corners& corners;
+  const Rect& uv;
+  Color color;
+
+  Vertex2D at(Vec2 u) const {
+    Vec2 across = corners[3] - corners[0];
+    Vec2 up = corners[1] - corners[0];
+    Vertex2D v;
+    v.position = corners[0] + across * u.x + up * u.y;
+    v.uv = {uv.x + uv.width * u.x, uv.y + uv.height * u.y};
+    v.color = color;
+    return v;
+  }
+  void triangle(std::vector<Vertex2D>& out, Vec2 a, Vec2 b, Vec2 c) const {
+    out.push_back(at(a));
+    out.push_back(at(b));
+    out.push_back(at(c));
+  }
+  void box(std::vector<Vertex2D>& out, Vec2 lo, Vec2 hi) const {
+    triangle(out, lo, {lo.x, hi.y}, hi);
+    triangle(out, lo, hi, {hi.x, lo.y});
+  }
+};
+
+// Where a ray from the centre at `degrees` (clockwise from up) leaves the unit square.
+Vec2 edgePoint(float degrees) {
+  float dx = std::sin(degrees * kDeg2Rad);
+  float dy = std::cos(degrees * kDeg2Rad);
+  float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+  return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+void radial(std::vector<Vertex2D>& out, const UnitMap& map, const FillSettings& fill) {
+  float start = 90.0f * (fill.origin & 3);
+  float sweep = 360.0f * fill.amount * (fill.clockwise ? 1.0f : -1.0f);
+  float end = start + sweep;
+  // The boundary points of the swept part: its two ends and the corners between,
+  // which lie at 45 + 90k degrees.
+  std::vector<Vec2> rim{edgePoint(start)};
+  if (fill.clockwise) {
+    for (float a = std::floor((start - 45.0f) / 90.0f + 1.0f) * 90.0f + 45.0f; a < end; a += 90.0f)
+      rim.push_back(edgePoint(a));
+  } else {
+    for (float a = std::ceil((start - 45.0f) / 90.0f - 1.0f) * 90.0f + 45.0f; a > end; a -= 90.0f)
+      rim.push_back(edgePoint(a));
+  }
+  rim.push_back(edgePoint(end));
+  Vec2 centre{0.5f, 0.5f};
+  for (std::size_t i = 0; i + 1 < rim.size(); ++i)
+    map.triangle(out, centre, rim[i], rim[i + 1]);
+}
+
+}  // namespace
+
+std::vector<Vertex2D> ImageMesh::quad(const Corners& corners, const Rect& uv, Color color) {
+  std::vector<Vertex2D> out;
+  UnitMap{corners, uv, color}.box(out, {0, 0}, {1, 1});
+  return out;
+}
+
+std::vector<Vertex2D> ImageMesh::filled(const Corners& corners, const Rect& uv, Color color,
+                                        const FillSettings& fill) {
+  std::vector<Vertex2D> out;
+  float amount = clamp01(fill.amount);
+  if (amount <= 0.0f)
+    return out;
+  UnitMap map{corners, uv, color};
+  switch (fill.method) {
+    case FillMethod::Horizontal:
+      if (fill.origin == 1)
+        map.box(out, {1.0f - amount, 0}, {1, 1});
+      else
+        map.box(out, {0, 0}, {amount, 1});
+      break;
+    case FillMethod::Vertical:
+      if (fill.origin == 1)
+        map.box(out, {0, 1.0f - amount}, {1, 1});
+      else
+        map.box(out, {0, 0}, {1, amount});
+      break;
+    case FillMethod::Radial360: {
+      FillSettings clamped = fill;
+      clamped.amount = amount;
+      radial(out, map, clamped);
+      break;
+    }
+  }
+  return out;
+}
+
+ImageMesh::Corners ImageMesh::fitAspect(const Corners& corners, float aspect) {
+  Vec2 across = corners[3] - corners[0];
+  Vec2 up = corners[1] - corners[0];
+  float w = across.length();
+  float h = up.length();
+  if (aspect <= 0.0f || w <= 0.0f || h <= 0.0f)
+    return corners;
+  Vec2 lo{0, 0}, hi{1, 1};
+  if (w / h > aspect) {
+    float keep = aspect * h / w;
+    lo.x = (1.0f - keep) * 0.5f;
+    hi.x = lo.x + keep;
+  } else {
+    float keep = w / aspect / h;
+    lo.y = (1.0f - keep) * 0.5f;
+    hi.y = lo.y + keep;
+  }
+  auto at = [&](float x, float y) { return corners[0] + across * x + up * y; };
+  return {at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)};
+}
+
+}  // namespace engine::ui

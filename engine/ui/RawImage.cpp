@@ -1,0 +1,38 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/math/Vec4.h"
+#include "engine/ui/ImageMesh.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
+
+namespace engine::ui {
+
+void RawImage::serialize(Fields& fields) {
+  Graphic::serialize(fields);
+  std::string path = texturePath_;
+  Vec4 uv{uvRect_.x, uvRect_.y, uvRect_.width, uvRect_.height};
+  fields.field("texture", path);
+  fields.field("uvRect", uv);
+  if (fields.reading()) {
+    uvRect_ = {uv.x, uv.y, uv.z, uv.w};
+    if (path != texturePath_) {
+      texturePath_ = path;
+      texture_ = path.empty() ? nullptr : SpriteLibrary::load(path).texture;
+    }
+  }
+}
+
+void RawImage::setTexture(std::shared_ptr<engine::Image> texture) {
+  texture_ = std::move(texture);
+  texturePath_.clear();
+}
+
+void RawImage::draw(Draw2D& draw, float alpha) {
+  Color c = drawColor(alpha);
+  if (c.a <= 0.0f)
+    return;
+  draw.triangles(ImageMesh::quad(rectTransform().worldCorners(), uvRect_, c), texture_.get());
+}
+
+}  // namespace engine::ui
