@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationModule.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ std::unique_ptr<Engine> createEngine(const EngineOptions& options) {
   auto engine = std::make_unique<Engine>(options);
   engine->addModule(std::make_unique<PhysicsWorld>());
   engine->addModule(std::make_unique<AnimationModule>());
+  engine->addModule(std::make_unique<ui::UiModule>());
   return engine;
 }
 
