@@ -74,7 +74,7 @@ void Animator::onEnable() {
 
 void Animator::lateUpdate() {
   float seconds = updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                   : Time::deltaTime();
+                                                                  : Time::deltaTime();
   advance(seconds);
 }
 

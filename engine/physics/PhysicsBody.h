@@ -19,8 +19,8 @@ class Rigidbody;
 struct PhysicsBody {
   Collider* collider = nullptr;
   Ref<Collider> ref;
-  std::uint32_t id = 0;  // never reused, so a pair of ids names a contact safely
-  std::size_t index = 0;  // place in the world's list
+  std::uint32_t id = 0;            // never reused, so a pair of ids names a contact safely
+  std::size_t index = 0;           // place in the world's list
   Rigidbody* rigidbody = nullptr;  // identity only: null for a static collider
   bool trigger = false;
   ColliderShape shape;  // owns the mesh arrays `mesh` points into

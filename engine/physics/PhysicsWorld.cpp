@@ -49,7 +49,8 @@ bool acceptsForQuery(const PhysicsBody* body, int layerMask, bool hitTriggers) {
 // Only pairs that can make a trigger contact reach the narrow phase: one side a
 // trigger, one side part of a body, and not two parts of the same body.
 struct TriggerPairFilter : btOverlapFilterCallback {
-  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                               btBroadphaseProxy* proxy1) const override {
     const PhysicsBody* a = bodyOf(proxy0);
     const PhysicsBody* b = bodyOf(proxy1);
     if (!a || !b || (!a->trigger && !b->trigger))
@@ -152,8 +153,8 @@ void PhysicsWorld::Impl::configure(PhysicsBody& body) {
   body.btShape = BulletShapes::build(body.shape, body.mesh);
   body.object.setCollisionShape(body.btShape.get());
   body.object.setUserPointer(&body);
-  int flags = body.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT
-                             : btCollisionObject::CF_STATIC_OBJECT;
+  int flags =
+      body.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (body.trigger)
     flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body.object.setCollisionFlags(flags);
@@ -299,13 +300,14 @@ void PhysicsWorld::physicsStep(float /*step*/) {
   impl_->sync();
   impl_->world.performDiscreteCollisionDetection();
   for (const Impl::Entering& pair : impl_->collectEntering()) {
-    // A contact hook may destroy or deactivate either side, this pair's or a later one's.
+    // A contact hook may destroy or deactivate colliders of this pair or of later
+    // ones: a pair starts only while both sides take part, and a side that left
+    // hears nothing more (the other side, still alive until the frame ends, does).
     if (!takesPart(pair.a) || !takesPart(pair.b))
       continue;
     notifyContact(*pair.a, *pair.b);
-    if (!takesPart(pair.a) || !takesPart(pair.b))
-      continue;
-    notifyContact(*pair.b, *pair.a);
+    if (takesPart(pair.b) && pair.a)
+      notifyContact(*pair.b, *pair.a);
   }
 }
 

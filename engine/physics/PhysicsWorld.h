@@ -34,8 +34,7 @@ class PhysicsWorld : public Module {
 
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask, bool hitTriggers,
                RaycastHit* hit);
-  std::vector<Collider*> overlapSphere(Vec3 center, float radius, int layerMask,
-                                       bool hitTriggers);
+  std::vector<Collider*> overlapSphere(Vec3 center, float radius, int layerMask, bool hitTriggers);
   std::size_t colliderCount() const;
 
   // Called by the collider and body components.

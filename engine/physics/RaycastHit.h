@@ -10,8 +10,8 @@ class GameObject;
 
 // The nearest collider a ray met.
 struct RaycastHit {
-  Vec3 point;       // world position of the hit
-  Vec3 normal;      // unit surface normal, facing the ray's origin
+  Vec3 point;             // world position of the hit
+  Vec3 normal;            // unit surface normal, facing the ray's origin
   float distance = 0.0f;  // from the ray's origin to `point`
   Ref<Collider> collider;
   Ref<GameObject> gameObject;

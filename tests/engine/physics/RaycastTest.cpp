@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
+
+using namespace engine;
+
+namespace {
+
+class Raycast : public ::testing::Test {
+ protected:
+  Raycast() { engine.addModule(std::make_unique<PhysicsWorld>()); }
+
+  TerrainCollider& terrain(const Heightfield::Params& params) {
+    GameObject& ground = GameObject::create("Ground");
+    ground.setLayer(LayerMask::kGround);
+    auto& collider = ground.addComponent<TerrainCollider>();
+    collider.setParams(params);
+    return collider;
+  }
+  BoxCollider& box(Vec3 position, Vec3 eulerDegrees, Vec3 center, int layer) {
+    GameObject& o = GameObject::create("Box");
+    o.setLayer(layer);
+    o.transform().setPosition(position);
+    o.transform().setEulerAngles(eulerDegrees);
+    auto& collider = o.addComponent<BoxCollider>();
+    collider.setSize({2, 2, 2});
+    collider.setCenter(center);
+    return collider;
+  }
+
+  Engine engine;
+};
+
+Heightfield::Params hills() {
+  Heightfield::Params p;
+  p.sizeX = p.sizeZ = 200.0f;
+  p.resolution = 33;
+  p.amplitude = 25.0f;
+  p.featureSize = 60.0f;
+  p.seed = 7;
+  return p;
+}
+
+}  // namespace
+
+TEST_F(Raycast, HitsTerrainAtItsHeight) {
+  const Heightfield& field = terrain(hills()).heightfield();
+  const int ground = LayerMask::getMask("Ground");
+  // Grid samples are triangle corners, so the mesh passes exactly through them.
+  for (auto [ix, iz] : {std::pair{3, 4}, {16, 16}, {30, 2}}) {
+    Vec3 sample = field.samplePosition(ix, iz);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(sample + Vec3{0, 100, 0}, Vec3::down(), hit, 200.0f, ground));
+    EXPECT_NEAR(hit.point.y, sample.y, 1e-3f);
+    EXPECT_NEAR(hit.distance, 100.0f, 1e-3f);
+    EXPECT_GT(hit.normal.y, 0.0f);
+    EXPECT_EQ(hit.gameObject->name(), "Ground");
+    EXPECT_TRUE(hit.collider.as<TerrainCollider>());
+  }
+  // Between samples the surface stays close to the interpolated height.
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({13.3f, 100, -41.7f}, Vec3::down(), hit, 200.0f, ground));
+  EXPECT_NEAR(hit.point.y, field.heightAt(13.3f, -41.7f), 0.5f);
+}
+
+TEST_F(Raycast, FlatGroundGivesHitHeightAndRespectsMaskAndReach) {
+  Heightfield::Params flat;
+  flat.amplitude = 0.0f;
+  flat.baseHeight = 2.0f;
+  terrain(flat);
+  struct Case {
+    int mask;
+    float reach;
+    bool hits;
+  } cases[] = {
+      {LayerMask::getMask("Ground"), 200.0f, true},
+      {LayerMask::getMask("Ground", "Obstacle"), 200.0f, true},
+      {LayerMask::getMask("Obstacle", "Item"), 200.0f, false},
+      {LayerMask::getMask("NoSuchLayer"), 200.0f, false},
+      {LayerMask::getMask("Ground"), 97.0f, false},  // ends above the ground
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    bool hits = Physics::raycast({5, 100, 7}, Vec3::down(), hit, c.reach, c.mask);
+    EXPECT_EQ(hits, c.hits) << "mask " << c.mask << " reach " << c.reach;
+    if (hits) {
+      EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f);
+    }
+  }
+  EXPECT_FALSE(Physics::raycast({5, 100, 7}, Vec3::zero(), 200.0f, LayerMask::kEverything));
+}
+
+TEST_F(Raycast, FollowsRotationCenterAndLaterMoves) {
+  const int obstacle = LayerMask::getMask("Obstacle");
+  // Turned 45 degrees, the box's edge faces the ray: sqrt(2) short of its centre.
+  box({0, 0, 10}, {0, 45, 0}, {}, LayerMask::kObstacle);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast(Vec3::zero(), Vec3::forward(), hit, 50.0f, obstacle));
+  EXPECT_NEAR(hit.distance, 10.0f - std::sqrt(2.0f), 1e-3f);
+
+  // The centre is in the object's space: up 5 on an unrotated box at z 20.
+  BoxCollider& raised = box({3, 0, 20}, {}, {0, 5, 0}, LayerMask::kObstacle);
+  EXPECT_FALSE(Physics::raycast({3, 0, 15}, Vec3::forward(), 50.0f, obstacle));
+  ASSERT_TRUE(Physics::raycast({3, 5, 15}, Vec3::forward(), hit, 50.0f, obstacle));
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+
+  // Moved through its transform, the box is found at its new place without a step.
+  raised.transform().setPosition({3, -5, 20});
+  EXPECT_TRUE(Physics::raycast({3, 0, 15}, Vec3::forward(), 50.0f, obstacle));
+  raised.gameObject().setActive(false);
+  EXPECT_FALSE(Physics::raycast({3, 0, 15}, Vec3::forward(), 50.0f, obstacle));
+}
+
+TEST_F(Raycast, TriggersCanBeLeftOut) {
+  GameObject& item = GameObject::create("Item");
+  item.transform().setPosition({0, 0, 5});
+  item.addComponent<SphereCollider>().setTrigger(true);
+  EXPECT_TRUE(Physics::raycast(Vec3::zero(), Vec3::forward(), 10.0f, LayerMask::kEverything));
+  EXPECT_FALSE(
+      Physics::raycast(Vec3::zero(), Vec3::forward(), 10.0f, LayerMask::kEverything, false));
+  auto near = Physics::overlapSphere({0, 0, 3.8f}, 1.0f);
+  ASSERT_EQ(near.size(), 1u);
+  EXPECT_EQ(&near[0]->gameObject(), &item);
+  EXPECT_TRUE(Physics::overlapSphere({0, 0, 3.0f}, 1.0f).empty());
+}
