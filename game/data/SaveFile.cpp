@@ -1,0 +1,69 @@
+#include "game/data/SaveFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+std::filesystem::path SaveFile::withSuffix(const std::filesystem::path& file,
+                                           const std::string& suffix) {
+  std::filesystem::path out = file;
+  out += suffix;
+  return out;
+}
+
+std::filesystem::path SaveFile::backupPath() const {
+  return withSuffix(path_, ".bak");
+}
+
+std::filesystem::path SaveFile::tempPath() const {
+  return withSuffix(path_, ".tmp");
+}
+
+void SaveFile::write(const std::string& bytes) const {
+  writeTemp(bytes);
+  if (std::filesystem::exists(path_))
+    copyToBackup();
+  // Rename within one folder replaces the save in a single step.
+  std::filesystem::rename(tempPath(), path_);
+}
+
+void SaveFile::writeTemp(const std::string& bytes) const {
+  std::ofstream out(tempPath(), std::ios::binary | std::ios::trunc);
+  if (!out)
+    throw std::runtime_error("cannot create save file " + tempPath().string());
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out)
+    throw std::runtime_error("cannot write save file " + tempPath().string());
+}
+
+void SaveFile::copyToBackup() const {
+  // Through a temporary name as well, so that a crash mid-copy cannot leave a
+  // half backup under the backup's name.
+  std::filesystem::path partial = withSuffix(backupPath(), ".tmp");
+  std::filesystem::copy_file(path_, partial, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::rename(partial, backupPath());
+}
+
+std::optional<std::string> SaveFile::readBytes(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::filesystem::path SaveFile::keepAside(const std::filesystem::path& file) {
+  for (int n = 1;; ++n) {
+    std::filesystem::path aside = withSuffix(file, ".damaged-" + std::to_string(n));
+    if (!std::filesystem::exists(aside)) {
+      std::filesystem::rename(file, aside);
+      return aside;
+    }
+  }
+}
