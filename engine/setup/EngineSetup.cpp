@@ -1,6 +1,8 @@
 #include "engine/setup/EngineSetup.h"
 
 #include "engine/anim/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/net/HttpModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiModule.h"
 
@@ -10,6 +12,8 @@ std::unique_ptr<Engine> createEngine(const EngineOptions& options) {
   auto engine = std::make_unique<Engine>(options);
   engine->addModule(std::make_unique<PhysicsWorld>());
   engine->addModule(std::make_unique<AnimationModule>());
+  engine->addModule(std::make_unique<AudioModule>(options.headless));
+  engine->addModule(std::make_unique<HttpModule>());
   engine->addModule(std::make_unique<ui::UiModule>());
   return engine;
 }
