@@ -67,7 +67,7 @@ struct HttpModule::Transfer {
   }
 };
 
-HttpModule::HttpModule() {
+HttpModule::HttpModule(bool online) : online_(online) {
   initialiseCurlOnce();
   multi_ = curl_multi_init();
 }
@@ -82,6 +82,12 @@ HttpModule::~HttpModule() {
 }
 
 void HttpModule::start(const std::shared_ptr<HttpRequest>& request, double timeoutSeconds) {
+  if (!online_) {
+    HttpResponse offline;
+    offline.error = "the network is off in this run";
+    answerLater(request, std::move(offline));
+    return;
+  }
   auto t = std::make_unique<Transfer>();
   t->request = request;
   t->easy = curl_easy_init();

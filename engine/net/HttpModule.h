@@ -9,10 +9,13 @@
 namespace engine {
 
 // The network backend: libcurl's multi interface, driven once per frame from
-// beginFrame on the main thread, so transfers never block it.
+// beginFrame on the main thread, so transfers never block it. Offline (the null
+// backend of headless runs) every request fails at the next frame, so no test
+// reaches out to the internet by accident; a test that runs its own loopback
+// server turns it online.
 class HttpModule : public Module {
  public:
-  HttpModule();
+  explicit HttpModule(bool online = true);
   ~HttpModule() override;
   HttpModule(const HttpModule&) = delete;
   HttpModule& operator=(const HttpModule&) = delete;
@@ -26,6 +29,8 @@ class HttpModule : public Module {
   // Moves the transfers on and completes the finished ones.
   void poll();
   std::size_t inFlight() const;
+  bool online() const { return online_; }
+  void setOnline(bool online) { online_ = online; }
 
  private:
   struct Transfer;
@@ -35,6 +40,7 @@ class HttpModule : public Module {
   };
   void completeFinished();
 
+  bool online_;
   void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   std::vector<Pending> pending_;

@@ -13,7 +13,7 @@ std::unique_ptr<Engine> createEngine(const EngineOptions& options) {
   engine->addModule(std::make_unique<PhysicsWorld>());
   engine->addModule(std::make_unique<AnimationModule>());
   engine->addModule(std::make_unique<AudioModule>(options.headless));
-  engine->addModule(std::make_unique<HttpModule>());
+  engine->addModule(std::make_unique<HttpModule>(!options.headless));
   engine->addModule(std::make_unique<ui::UiModule>());
   return engine;
 }

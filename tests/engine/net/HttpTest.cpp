@@ -180,6 +180,16 @@ TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
   EXPECT_EQ(engine.module<HttpModule>()->inFlight(), 0u);
 }
 
+TEST_F(HttpTest, OfflineModuleFailsEveryRequestAtTheNextFrame) {
+  std::string base = serve();
+  engine.module<HttpModule>()->setOnline(false);
+  auto r = Http::get(base + "/", 1.0);
+  EXPECT_FALSE(r->done());
+  engine.runFrames(1);
+  EXPECT_TRUE(r->done());
+  EXPECT_FALSE(r->succeeded());
+}
+
 TEST_F(HttpTest, ResponderStandsInForTheNetwork) {
   Http::setResponder([](const std::string& url) {
     HttpResponse r;
