@@ -10,6 +10,7 @@
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -251,6 +252,7 @@ void PhysicsWorld::registerComponents(ComponentRegistry& registry) {
   registry.add<SphereCollider>();
   registry.add<CapsuleCollider>();
   registry.add<TerrainCollider>();
+  registry.add<MeshCollider>();
   registry.add<Rigidbody>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -129,4 +130,34 @@ TEST_F(Raycast, TriggersCanBeLeftOut) {
   ASSERT_EQ(near.size(), 1u);
   EXPECT_EQ(&near[0]->gameObject(), &item);
   EXPECT_TRUE(Physics::overlapSphere({0, 0, 3.0f}, 1.0f).empty());
+}
+
+TEST_F(Raycast, CollidersComeFromTemplateFields) {
+  // A flat field at height 3, a wall mesh whose second triangle is damaged, and a
+  // trigger box, all read from a template description.
+  Resources::instantiateDescription(Json::parse(R"({
+    "name": "Map", "layer": 8,
+    "components": [ { "type": "TerrainCollider", "amplitude": 0, "baseHeight": 3,
+                      "sizeX": 100, "sizeZ": 100, "resolution": 5 } ],
+    "children": [
+      { "name": "Wall", "layer": 9, "position": [0, 0, 20],
+        "components": [ { "type": "MeshCollider",
+                          "vertices": [[-5, 0, 0], [5, 0, 0], [5, 10, 0], [-5, 10, 0]],
+                          "triangles": [0, 1, 2, 0, 2, 99, 0, 2, 3] } ] },
+      { "name": "Gate", "layer": 10, "position": [30, 5, 0],
+        "components": [ { "type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true } ] }
+    ]
+  })"));
+  RaycastHit hit;
+  ASSERT_TRUE(
+      Physics::raycast({0, 50, 0}, Vec3::down(), hit, 100.0f, LayerMask::getMask("Ground")));
+  EXPECT_NEAR(hit.point.y, 3.0f, 1e-4f);
+  ASSERT_TRUE(
+      Physics::raycast({-2, 6, 0}, Vec3::forward(), hit, 100.0f, LayerMask::getMask("Obstacle")));
+  EXPECT_EQ(hit.gameObject->name(), "Wall");
+  EXPECT_NEAR(hit.distance, 20.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+  EXPECT_TRUE(
+      Physics::raycast({30, 5, -10}, Vec3::forward(), hit, 100.0f, LayerMask::getMask("Item")));
+  EXPECT_TRUE(hit.collider->isTrigger());
 }
