@@ -1,0 +1,88 @@
+#include "engine/platform/Browser.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+Browser::Launcher& launcher() {
+  static Browser::Launcher l;
+  return l;
+}
+
+bool startsWithNoCase(const std::string& text, std::string_view prefix) {
+  if (text.size() < prefix.size())
+    return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Browser::isWebAddress(const std::string& url) {
+  bool web = startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+  bool clean = std::none_of(url.begin(), url.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
+  });
+  return web && clean && url.find("://") + 3 < url.size();
+}
+
+bool Browser::openUrl(const std::string& url) {
+  if (!isWebAddress(url)) {
+    // The address itself is not logged: it came from outside and may be anything.
+    Log::warning("refused to open an address that is not http or https");
+    return false;
+  }
+  const std::vector<std::string> command{"xdg-open", url};
+  bool started = launcher() ? launcher()(command) : launchDetached(command);
+  if (!started)
+    Log::warning("the browser could not be started");
+  return started;
+}
+
+void Browser::setLauncher(Launcher l) {
+  launcher() = std::move(l);
+}
+
+bool Browser::launchDetached(const std::vector<std::string>& command) {
+  if (command.empty())
+    return false;
+  // Built before fork: the child may only make async-signal-safe calls.
+  std::vector<char*> argv;
+  for (const auto& part : command)
+    argv.push_back(const_cast<char*>(part.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = fork();
+  if (child < 0)
+    return false;
+  if (child == 0) {
+    // The child only forks the real program and leaves at once, so the program is
+    // adopted by init and never becomes a zombie of the game.
+    pid_t grandchild = fork();
+    if (grandchild == 0) {
+      setsid();
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    _exit(grandchild < 0 ? 1 : 0);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR)
+      return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Opens web addresses in the player's browser.
+class Browser {
+ public:
+  // Runs a program with its arguments; true when it could be started.
+  using Launcher = std::function<bool(const std::vector<std::string>& command)>;
+
+  // Only http:// and https:// addresses; anything else is refused with a log line
+  // and false. Does not wait for the browser.
+  static bool openUrl(const std::string& url);
+  static bool isWebAddress(const std::string& url);
+
+  // Tests swap the launcher so no browser starts; nullptr restores the real one.
+  static void setLauncher(Launcher launcher);
+  // The real launcher: the program is started detached (fork and exec, no shell,
+  // each argument passed as it stands) and never waited for.
+  static bool launchDetached(const std::vector<std::string>& command);
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/WallClock.h"
+
+using namespace engine;
+
+namespace {
+
+class FakeLauncher : public ::testing::Test {
+ protected:
+  FakeLauncher() {
+    Browser::setLauncher([this](const std::vector<std::string>& command) {
+      launched.push_back(command);
+      return true;
+    });
+    Log::setCapture(&log);
+  }
+  ~FakeLauncher() override {
+    Browser::setLauncher(nullptr);
+    Log::setCapture(nullptr);
+  }
+  std::vector<std::vector<std::string>> launched;
+  std::string log;
+};
+
+// Runs a block in a given time zone (POSIX TZ form, no zone files needed).
+class InZone {
+ public:
+  explicit InZone(const char* tz) {
+    if (const char* old = std::getenv("TZ"))
+      previous_ = old;
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  ~InZone() {
+    if (previous_.empty()) {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", previous_.c_str(), 1);
+    }
+    tzset();
+  }
+
+ private:
+  std::string previous_;
+};
+
+}  // namespace
+
+TEST_F(FakeLauncher, RefusesAnythingButWebAddresses) {
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-h", "", "mailto:a@b.c",
+                          "http://", "https://x y", "https://x\n--help"}) {
+    EXPECT_FALSE(Browser::openUrl(url)) << url;
+  }
+  EXPECT_TRUE(launched.empty());
+  EXPECT_NE(log.find("refused"), std::string::npos);
+}
+
+TEST_F(FakeLauncher, PassesTheAddressAsOneArgument) {
+  const std::string url = "HTTPS://example.com/a?b=1&c=$(touch%20x);d";
+  EXPECT_TRUE(Browser::openUrl(url));
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", url}));
+
+  Browser::setLauncher([](const std::vector<std::string>&) { return false; });
+  EXPECT_FALSE(Browser::openUrl("http://example.com/"));
+}
+
+TEST(DetachedLaunch, StartsAProgramWithoutWaitingForIt) {
+  EXPECT_TRUE(Browser::launchDetached({"true"}));
+  EXPECT_FALSE(Browser::launchDetached({}));
+}
+
+TEST(WallClockTest, LocalTimeFollowsTheDeviceZone) {
+  const std::int64_t instant = WallClock::utcSecondsOf(2026, 12, 18, 8, 0, 0);
+  EXPECT_EQ(instant, 1797580800);
+  EXPECT_EQ(WallClock::utcSecondsOf(1969, 12, 31, 23, 59, 59), -1);
+  {
+    InZone zone("CST-8");
+    EXPECT_EQ(WallClock::utcOffsetSeconds(instant), 8 * 3600);
+    LocalDateTime t = WallClock::toLocal(instant * 1000 + 250);
+    EXPECT_EQ(t.year, 2026);
+    EXPECT_EQ(t.month, 12);
+    EXPECT_EQ(t.day, 18);
+    EXPECT_EQ(t.hour, 16);
+    EXPECT_EQ(t.millisecond, 250);
+    // Before 1970 the calendar still works (the day is floored, not truncated).
+    LocalDateTime early = WallClock::toLocal(-9 * 3600 * 1000LL);
+    EXPECT_EQ(early.day, 31);
+    EXPECT_EQ(early.hour, 23);
+  }
+  {
+    InZone zone("UTC0");
+    WallClock::overrideNow(0);
+    EXPECT_EQ(WallClock::utcSeconds(), 0);
+    // 719162 days from 0001-01-01 to 1970-01-01.
+    EXPECT_EQ(WallClock::localMillisecondsSinceYearOne(), 719162LL * 86400000);
+    EXPECT_EQ(WallClock::localNow().year, 1970);
+    WallClock::overrideNow(std::nullopt);
+    EXPECT_GT(WallClock::utcSeconds(), instant - 10LL * 365 * 86400);
+  }
+}
+
+TEST(DeviceTest, IdentifierIsStableAndHidesTheMachineId) {
+  std::string id = Device::uniqueIdentifier();
+  EXPECT_EQ(id, Device::uniqueIdentifier());
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  Device::overrideUniqueIdentifier("another-device");
+  EXPECT_EQ(Device::uniqueIdentifier(), "another-device");
+  Device::overrideUniqueIdentifier("");
+  EXPECT_EQ(Device::uniqueIdentifier(), id);
+}
