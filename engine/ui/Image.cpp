@@ -51,7 +51,7 @@ void Image::serialize(Fields& fields) {
   std::string type = imageTypeName(type_);
   std::string method = methodName(fill_.method);
   fields.field("sprite", path);
-  fields.field("type", type);
+  fields.field("imageType", type);
   fields.field("fillMethod", method);
   fields.field("fillAmount", fill_.amount);
   fields.field("fillOrigin", fill_.origin);

@@ -82,7 +82,8 @@ void ScrollRect::onBeginDrag(PointerEventData& event) {
   if (event.button != 0 || !isActiveAndEnabled())
     return;
   dragging_ = true;
-  screenPointToLocalPointInRectangle(viewport(), event.position, lastPointerLocal_);
+  // From the press, so the content follows the pointer from where it went down.
+  screenPointToLocalPointInRectangle(viewport(), event.pressPosition, lastPointerLocal_);
 }
 
 void ScrollRect::onDrag(PointerEventData& event) {

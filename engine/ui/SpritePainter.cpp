@@ -66,9 +66,12 @@ Color over(Color dst, Color src, float coverage) {
 }
 
 // Coverage of a pixel (centre in pixels) for the layer, and its colour there.
+// `bounds` (pixels, lower-left and upper-right) holds every pixel it touches.
 struct Shape {
   std::function<float(Vec2)> coverage;
   std::function<Color(Vec2)> color;
+  Vec2 lo{-1e9f, -1e9f};
+  Vec2 hi{1e9f, 1e9f};
 };
 
 float roundedBoxDistance(Vec2 p, Vec2 lo, Vec2 hi, float radius) {
@@ -92,8 +95,15 @@ bool insidePolygon(Vec2 p, const std::vector<Vec2>& poly) {
   return inside;
 }
 
-// 4x4 samples per pixel: polygons have no cheap distance.
+// Polygons have no cheap distance: a pixel whose centre and corners agree is
+// taken as wholly in or out, the others get 4x4 samples.
 float polygonCoverage(Vec2 p, const std::vector<Vec2>& poly) {
+  bool centre = insidePolygon(p, poly);
+  bool same = true;
+  for (Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, 0.5f}})
+    same = same && insidePolygon(p + corner, poly) == centre;
+  if (same)
+    return centre ? 1.0f : 0.0f;
   int hits = 0;
   for (int sy = 0; sy < 4; ++sy) {
     for (int sx = 0; sx < 4; ++sx) {
@@ -125,28 +135,35 @@ Shape shapeOf(const Json& layer, float w, float h) {
     auto coverage = [lo, hi, radius](Vec2 p) {
       return clamp01(0.5f - roundedBoxDistance(p, lo, hi, radius));
     };
+    Vec2 margin{1, 1};
     if (kind == "roundedRect")
-      return {coverage, flat};
+      return {coverage, flat, lo - margin, hi + margin};
     Color from = colour(layer, "from", fill);
     Color to = colour(layer, "to", fill);
     bool vertical = layer["direction"].isNull() || layer["direction"].asString() != "horizontal";
-    return {coverage, [=](Vec2 p) {
+    return {coverage,
+            [=](Vec2 p) {
               float t = vertical ? (p.y - lo.y) / std::max(hi.y - lo.y, 1.0f)
                                  : (p.x - lo.x) / std::max(hi.x - lo.x, 1.0f);
               return Color::lerp(from, to, clamp01(t));
-            }};
+            },
+            lo - margin, hi + margin};
   }
 
   if (kind == "circle" || kind == "ring") {
     Vec2 centre = toPixels(point(layer, "center", {0.5f, 0.5f}));
     float radius = number(layer, "radius", 0.5f) * side;
-    if (kind == "circle")
-      return {[=](Vec2 p) { return clamp01(radius - Vec2::distance(p, centre) + 0.5f); }, flat};
+    if (kind == "circle") {
+      Vec2 reach{radius + 1, radius + 1};
+      return {[=](Vec2 p) { return clamp01(radius - Vec2::distance(p, centre) + 0.5f); }, flat,
+              centre - reach, centre + reach};
+    }
     float half = number(layer, "width", 0.05f) * side * 0.5f;
+    Vec2 reach{radius + half + 1, radius + half + 1};
     return {[=](Vec2 p) {
               return clamp01(half - std::fabs(Vec2::distance(p, centre) - radius) + 0.5f);
             },
-            flat};
+            flat, centre - reach, centre + reach};
   }
 
   std::vector<Vec2> poly;
@@ -175,7 +192,13 @@ Shape shapeOf(const Json& layer, float w, float h) {
   } else {
     throw JsonError("sprite layer: unknown shape \"" + kind + "\"");
   }
-  return {[poly](Vec2 p) { return polygonCoverage(p, poly); }, flat};
+  Vec2 lo = poly.front(), hi = poly.front();
+  for (Vec2 p : poly) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {[poly](Vec2 p) { return polygonCoverage(p, poly); }, flat, lo - Vec2{1, 1},
+          hi + Vec2{1, 1}};
 }
 
 }  // namespace
@@ -200,6 +223,8 @@ std::shared_ptr<engine::Image> SpritePainter::paint(const Json& description) {
       Vec2 p{x + 0.5f, y + 0.5f};  // y up from the bottom row
       Color c = Color::clear();
       for (const Shape& s : shapes) {
+        if (p.x < s.lo.x || p.y < s.lo.y || p.x > s.hi.x || p.y > s.hi.y)
+          continue;
         float cover = s.coverage(p);
         if (cover > 0.0f)
           c = over(c, s.color(p), cover);
