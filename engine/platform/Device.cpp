@@ -2,10 +2,9 @@
 
 #include <unistd.h>
 
-#include <cstdint>
 #include <fstream>
-#include <iomanip>
-#include <sstream>
+
+#include "engine/platform/Sha256.h"
 
 namespace engine {
 
@@ -28,26 +27,15 @@ std::string machineId() {
   return host;
 }
 
-// 64-bit FNV-1a, twice with different salts, for a 32-hex-digit identifier.
-std::uint64_t fnv1a(const std::string& text, std::uint64_t salt) {
-  std::uint64_t h = 1469598103934665603ull ^ salt;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
 }  // namespace
 
 std::string Device::uniqueIdentifier() {
   if (!overrideId().empty())
     return overrideId();
-  std::string source = machineId() + "/" + std::to_string(getuid()) + "/flying-sword";
-  std::ostringstream out;
-  out << std::hex << std::setfill('0') << std::setw(16) << fnv1a(source, 0x5bd1e995u)
-      << std::setw(16) << fnv1a(source, 0x27d4eb2fu);
-  return out.str();
+  // The machine id must stay private, so only a one-way hash of it, salted with the
+  // game's name, leaves this function; 128 bits of it are plenty to tell devices apart.
+  std::string source = "flying-sword device/" + machineId() + "/" + std::to_string(getuid());
+  return Sha256::hex(source).substr(0, 32);
 }
 
 void Device::overrideUniqueIdentifier(const std::string& id) {

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Sha256.h"
 #include "engine/platform/WallClock.h"
 
 using namespace engine;
@@ -107,11 +109,24 @@ TEST(WallClockTest, LocalTimeFollowsTheDeviceZone) {
   }
 }
 
+TEST(DeviceTest, Sha256MatchesTheStandardVectors) {
+  EXPECT_EQ(Sha256::hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Sha256::hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  // 56 bytes: the padding spills into a second block.
+  EXPECT_EQ(Sha256::hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
 TEST(DeviceTest, IdentifierIsStableAndHidesTheMachineId) {
   std::string id = Device::uniqueIdentifier();
   EXPECT_EQ(id, Device::uniqueIdentifier());
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  std::ifstream machine("/etc/machine-id");
+  std::string machineId;
+  if (machine && std::getline(machine, machineId) && machineId.size() >= 8) {
+    EXPECT_EQ(id.find(machineId.substr(0, 8)), std::string::npos);
+  }
   Device::overrideUniqueIdentifier("another-device");
   EXPECT_EQ(Device::uniqueIdentifier(), "another-device");
   Device::overrideUniqueIdentifier("");
