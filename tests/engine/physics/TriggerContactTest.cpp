@@ -42,8 +42,9 @@ class TriggerContacts : public ::testing::Test {
   GameObject& sword(const std::string& name, Vec3 at) {
     GameObject& o = GameObject::create(name);
     o.transform().setPosition(at);
-    o.addComponent<Rigidbody>().setKinematic(true);
+    // The body comes after its collider, which must then stop counting as static.
     o.addComponent<SphereCollider>().setTrigger(true);
+    o.addComponent<Rigidbody>().setKinematic(true);
     o.addComponent<ContactLog>();
     return o;
   }
