@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
-#include "engine/setup/EngineSetup.h"
 #include "engine/setup/LaunchOptions.h"
+#include "game/setup/GameSetup.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   try {
     engine::Log::openFile(engine::Paths::persistentData() / "game.log");
     engine::Settings::load();
-    auto engine = engine::createEngine(launch.engine);
+    auto engine = CreateGameEngine(launch.engine);
     engine->loadScene(launch.scene);
     engine->runLoop(launch.frames);
     engine::Log::info("quit after ", engine->clock().frameCount(), " frames");

@@ -64,13 +64,17 @@ std::optional<std::filesystem::path> Resources::locate(std::string_view path,
                                                        const std::vector<std::string>& endings) {
   if (!safeRelative(path))
     return std::nullopt;
-  std::filesystem::path base = Paths::assets() / std::filesystem::path(path);
   std::error_code ec;
-  for (const auto& ending : endings) {
-    std::filesystem::path candidate = base;
-    candidate += ending;
-    if (std::filesystem::is_regular_file(candidate, ec))
-      return candidate;
+  std::vector<std::filesystem::path> roots = Paths::assetOverlays();
+  roots.push_back(Paths::assets());
+  for (const auto& root : roots) {
+    std::filesystem::path base = root / std::filesystem::path(path);
+    for (const auto& ending : endings) {
+      std::filesystem::path candidate = base;
+      candidate += ending;
+      if (std::filesystem::is_regular_file(candidate, ec))
+        return candidate;
+    }
   }
   return std::nullopt;
 }

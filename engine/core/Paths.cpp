@@ -18,6 +18,11 @@ std::filesystem::path& dataOverride() {
   return p;
 }
 
+std::vector<std::filesystem::path>& overlays() {
+  static std::vector<std::filesystem::path> list;
+  return list;
+}
+
 std::filesystem::path executableDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -56,6 +61,16 @@ std::filesystem::path Paths::persistentData() {
 
 std::filesystem::path Paths::streamingAssets() {
   return assets() / "StreamingAssets";
+}
+
+const std::vector<std::filesystem::path>& Paths::assetOverlays() {
+  return overlays();
+}
+void Paths::addAssetOverlay(const std::filesystem::path& dir) {
+  overlays().push_back(dir);
+}
+void Paths::clearAssetOverlays() {
+  overlays().clear();
 }
 
 void Paths::setAssets(const std::filesystem::path& dir) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,11 @@ class Paths {
   static std::filesystem::path persistentData();
   // Bundles shipped beside the resources.
   static std::filesystem::path streamingAssets();
+
+  // Folders searched for resources before assets(): tests add templates of their own.
+  static const std::vector<std::filesystem::path>& assetOverlays();
+  static void addAssetOverlay(const std::filesystem::path& dir);
+  static void clearAssetOverlays();
 
   // Tests and the command line point these elsewhere.
   static void setAssets(const std::filesystem::path& dir);

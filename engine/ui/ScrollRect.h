@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
-class RectTransform;
 
 // A scroll view: dragging moves `content` inside `viewport` (its own rectangle
 // when none is set), on the axes that are allowed, and never past the content's
@@ -19,9 +19,9 @@ class ScrollRect : public Component,
   void serialize(Fields& fields) override;
 
   RectTransform* content() const { return content_.get(); }
-  void setContent(RectTransform* content) { content_ = content; }
+  void setContent(RectTransform* content);
   RectTransform& viewport();
-  void setViewport(RectTransform* viewport) { viewport_ = viewport; }
+  void setViewport(RectTransform* viewport);
   bool horizontal() const { return horizontal_; }
   void setHorizontal(bool on) { horizontal_ = on; }
   bool vertical() const { return vertical_; }

@@ -1,0 +1,3 @@
+#include "game/menus/LoadingPanel.h"
+
+void LoadingPanel::OnClick(const std::string& /*btnName*/, engine::ui::Button* /*button*/) {}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Paths.h"
+#include "engine/platform/Device.h"
+#include "engine/sdk/SignInService.h"
+#include "game/foundation/MessageManager.h"
+#include "game/foundation/SingletonRegistry.h"
+#include "game/setup/GameSetup.h"
+
+// A headless game with the shipped assets, a fresh data folder and no singletons
+// left over from an earlier test.
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    data_ = std::filesystem::temp_directory_path() /
+            ("fs-game-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(data_);
+    engine::Paths::setPersistentData(data_);
+    engine::Device::overrideUniqueIdentifier("test-device");
+    SingletonRegistry::resetAllForTests();
+    engine::SignInService::resetForTests();
+    engine::Input::reset();
+    engine::EngineOptions options;
+    options.headless = true;
+    engine = CreateGameEngine(options);
+  }
+  void TearDown() override {
+    // Singletons may hold references into this engine's world.
+    SingletonRegistry::resetAllForTests();
+    engine.reset();
+    engine::Paths::setPersistentData({});
+    engine::Device::overrideUniqueIdentifier("");
+    std::error_code ec;
+    std::filesystem::remove_all(data_, ec);
+  }
+
+  // Collects every tip posted while it lives.
+  struct TipLog {
+    std::vector<std::string> tips;
+    void On(const MessageManager::TipsMessage& m) { tips.push_back(m.StrTips); }
+    TipLog() { MessageManager::Instance().OnTipsMessageHandler.subscribe(this, &TipLog::On); }
+    ~TipLog() { MessageManager::Instance().OnTipsMessageHandler.unsubscribe(this, &TipLog::On); }
+  };
+
+  std::filesystem::path data_;
+  std::unique_ptr<engine::Engine> engine;
+};
