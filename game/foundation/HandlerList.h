@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // An ordered list of handlers that a publisher calls in turn. A handler is a
@@ -10,18 +11,21 @@
 template <class... Args>
 class HandlerList {
  public:
-  template <class Receiver>
-  void subscribe(Receiver* receiver, void (Receiver::*method)(Args...)) {
-    entries_.push_back(std::make_shared<MemberEntry<Receiver>>(receiver, method));
+  // `Owner` may be a base of `Receiver` when the handler is an inherited method.
+  template <class Receiver, class Owner>
+  requires std::is_base_of_v<Owner, Receiver>
+  void subscribe(Receiver* receiver, void (Owner::*method)(Args...)) {
+    entries_.push_back(std::make_shared<MemberEntry<Owner>>(receiver, method));
   }
   void subscribe(void (*function)(Args...)) {
     entries_.push_back(std::make_shared<FunctionEntry>(function));
   }
 
   // Removes the most recently added equal handler; nothing when there is none.
-  template <class Receiver>
-  void unsubscribe(Receiver* receiver, void (Receiver::*method)(Args...)) {
-    removeLast(MemberEntry<Receiver>(receiver, method));
+  template <class Receiver, class Owner>
+  requires std::is_base_of_v<Owner, Receiver>
+  void unsubscribe(Receiver* receiver, void (Owner::*method)(Args...)) {
+    removeLast(MemberEntry<Owner>(receiver, method));
   }
   void unsubscribe(void (*function)(Args...)) { removeLast(FunctionEntry(function)); }
 

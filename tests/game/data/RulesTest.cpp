@@ -26,10 +26,11 @@ TEST_F(RulesTest, CurrentMapLevelPerMode) {
   ConfigManger& c = freshPlayer();
   EXPECT_EQ(c.GetCurMapLv(1), 0);
   c.SetCurMapLv(1, 1);
+  c.SetCurMapLv(2, 4);
   c.SetCurMapLv(3, 12);  // no cap here
   c.SetCurMapLv(4, 5);   // not a mode: nothing
   EXPECT_EQ(c.GetCurMapLv(1), 1);
-  EXPECT_EQ(c.GetCurMapLv(2), 0);
+  EXPECT_EQ(c.GetCurMapLv(2), 4);
   EXPECT_EQ(c.GetCurMapLv(3), 12);
   EXPECT_EQ(c.GetCurMapLv(4), 1);
   EXPECT_EQ(c.GetCurMapLv(0), 1);
@@ -37,7 +38,7 @@ TEST_F(RulesTest, CurrentMapLevelPerMode) {
   c.UserData.CurMapID = 6;  // not owned
   EXPECT_EQ(c.GetCurMapLv(1), 1);
   c.SetCurMapLv(1, 3);
-  EXPECT_EQ(c.UserData.MapDataList, (std::vector<MapData>{{1, 1, 0, 12, 1}}));
+  EXPECT_EQ(c.UserData.MapDataList, (std::vector<MapData>{{1, 1, 4, 12, 1}}));
 }
 
 TEST_F(RulesTest, HeroLevelAndStatRaise) {

@@ -34,13 +34,17 @@ class MessageManagerTest : public ::testing::Test {
 };
 
 TEST_F(MessageManagerTest, TipReachesEverySubscriberInOrder) {
+  struct Derived : Listener {};  // handlers may be inherited methods
+  Derived c;
+  c.name = "c";
   auto& tips = MessageManager::Instance().OnTipsMessageHandler;
   tips.subscribe(&a, &Listener::onTip);
   tips.subscribe(&b, &Listener::onTip);
+  tips.subscribe(&c, &Listener::onTip);
   MessageManager::TipsMessage message;
   message.StrTips = "灵石不足";
   tips.publish(message);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a:灵石不足", "b:灵石不足"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:灵石不足", "b:灵石不足", "c:灵石不足"}));
 }
 
 TEST_F(MessageManagerTest, UnsubscribeRemovesTheMostRecentEqualHandlerOnly) {
