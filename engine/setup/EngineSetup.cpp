@@ -4,12 +4,15 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/net/HttpModule.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
 
 std::unique_ptr<Engine> createEngine(const EngineOptions& options) {
   auto engine = std::make_unique<Engine>(options);
+  engine->addModule(std::make_unique<RenderModule>(
+      RenderOptions{options.headless, options.offscreen, options.width, options.height}));
   engine->addModule(std::make_unique<PhysicsWorld>());
   engine->addModule(std::make_unique<AnimationModule>());
   engine->addModule(std::make_unique<AudioModule>(options.headless));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+enum class CameraClear { Sky, SolidColor };
+
+// A perspective view of the scene, drawn to the screen. Cameras draw in order of
+// `depth`; the main one is the camera tagged "MainCamera" (else the first enabled).
+class Camera : public Component {
+  ENGINE_COMPONENT(Camera)
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  CameraClear clear = CameraClear::Sky;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  float depth = 0.0f;
+
+  static Camera* main();
+  // Enabled cameras, lowest depth first.
+  static std::vector<Camera*> allCameras();
+
+  Mat4 viewMatrix() const;
+  Mat4 projectionMatrix(float aspect) const;
+  // Pixels from the lower-left corner of the screen; z is the distance in front.
+  Vec3 worldToScreenPoint(Vec3 world) const;
+
+  void serialize(Fields& fields) override;
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+};
+
+}  // namespace engine

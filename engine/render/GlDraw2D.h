@@ -1,0 +1,51 @@
+#pragma once
+
+// Engine-private: Draw2D on OpenGL. Calls are collected during the frame and
+// drawn in order at flush(), one draw per run of equal texture and clip.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Draw2D.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/GlProgram.h"
+
+namespace engine {
+
+class GlDraw2D : public Draw2D {
+ public:
+  // `textureOf` gives the GL texture of a picture (uploading it when needed);
+  // null means plain white.
+  explicit GlDraw2D(std::function<unsigned(const Image*)> textureOf);
+  ~GlDraw2D() override;
+
+  void triangles(const std::vector<Vertex2D>& vertices, const Image* texture) override;
+  void text(const std::string& utf8, const Rect& box, const TextStyle& style) override;
+  Vec2 measureText(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
+  void pushClip(const Rect& rect) override;
+  void popClip() override;
+
+  // Draws everything queued onto the bound framebuffer of the given size.
+  void flush(int width, int height);
+
+ private:
+  struct Run {
+    const Image* texture;
+    bool clipped;
+    Rect clip;
+    std::size_t first;
+    std::size_t count;
+  };
+  void append(const Vertex2D* vertices, std::size_t count, const Image* texture);
+
+  std::function<unsigned(const Image*)> textureOf_;
+  FontAtlas fonts_;
+  std::unique_ptr<GlProgram> program_;
+  unsigned vao_ = 0;
+  unsigned vbo_ = 0;
+  std::vector<Vertex2D> vertices_;
+  std::vector<Run> runs_;
+  std::vector<Rect> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,457 @@
+#include "engine/render/GlGraphicsDevice.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
+#include "engine/render/GlShaderSources.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+namespace {
+
+// Interleaved mesh vertex: position, normal, uv, colour.
+constexpr int kMeshFloats = 12;
+
+using Attributes = std::vector<std::pair<unsigned, const char*>>;
+
+void attribute(unsigned index, int size, int strideFloats, int offsetFloats) {
+  gl::EnableVertexAttribArray(index);
+  gl::VertexAttribPointer(
+      index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(strideFloats * sizeof(float)),
+      reinterpret_cast<void*>(static_cast<std::size_t>(offsetFloats) * sizeof(float)));
+}
+
+}  // namespace
+
+GlGraphicsDevice::GlGraphicsDevice(void* (*lookup)(const char*), std::function<void()> present)
+    : present_(std::move(present)) {
+  const char* missing = nullptr;
+  if (!gl::load(lookup, &missing))
+    throw std::runtime_error(std::string("OpenGL function missing: ") + missing);
+  Log::info("OpenGL ", reinterpret_cast<const char*>(gl::GetString(GL_VERSION)), " on ",
+            reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
+  mesh_ = std::make_unique<GlProgram>(
+      "mesh", glsl::kMeshVertex, glsl::kMeshFragment,
+      Attributes{{0, "aPosition"}, {1, "aNormal"}, {2, "aUv"}, {3, "aColor"}, {4, "aModel"}});
+  dynamic_ = std::make_unique<GlProgram>("dynamic", glsl::kDynamicVertex, glsl::kDynamicFragment,
+                                         Attributes{{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
+  sky_ =
+      std::make_unique<GlProgram>("sky", glsl::kFullscreenVertex, glsl::kSkyFragment, Attributes{});
+  copy_ = std::make_unique<GlProgram>("copy", glsl::kFullscreenVertex, glsl::kCopyFragment,
+                                      Attributes{});
+  radialBlur_ = std::make_unique<GlProgram>("radial blur", glsl::kFullscreenVertex,
+                                            glsl::kRadialBlurFragment, Attributes{});
+  gl::GenBuffers(1, &instanceBuffer_);
+  gl::GenVertexArrays(1, &emptyVao_);
+  gl::GenVertexArrays(1, &dynamicVao_);
+  gl::GenBuffers(1, &dynamicBuffer_);
+  gl::BindVertexArray(dynamicVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+  // DynamicVertex: position (3), uv (2), colour (4).
+  attribute(0, 3, 9, 0);
+  attribute(1, 2, 9, 3);
+  attribute(2, 4, 9, 5);
+  gl::BindVertexArray(0);
+  const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+  gl::GenTextures(1, &white_);
+  gl::BindTexture(GL_TEXTURE_2D, white_);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  draw2D_ = std::make_unique<GlDraw2D>([this](const Image* image) { return textureOf(image); });
+}
+
+GlGraphicsDevice::~GlGraphicsDevice() {
+  draw2D_.reset();
+  if (screen_)
+    destroyTarget(*screen_);
+  for (auto& [handle, t] : targets_) {
+    gl::DeleteFramebuffers(1, &t.fbo);
+    gl::DeleteTextures(1, &t.color);
+    if (t.depth)
+      gl::DeleteRenderbuffers(1, &t.depth);
+  }
+  for (auto& [id, m] : meshes_) {
+    gl::DeleteVertexArrays(1, &m.vao);
+    gl::DeleteBuffers(1, &m.vbo);
+    gl::DeleteBuffers(1, &m.ibo);
+  }
+  for (auto& [id, i] : images_)
+    gl::DeleteTextures(1, &i.texture);
+  gl::DeleteTextures(1, &white_);
+  gl::DeleteBuffers(1, &instanceBuffer_);
+  gl::DeleteBuffers(1, &dynamicBuffer_);
+  gl::DeleteVertexArrays(1, &dynamicVao_);
+  gl::DeleteVertexArrays(1, &emptyVao_);
+}
+
+void GlGraphicsDevice::beginFrame(int width, int height) {
+  if (!screen_ || width != width_ || height != height_) {
+    if (screen_)
+      destroyTarget(*screen_);
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    screen_ = std::make_unique<RenderTexture>(RenderTextureDesc{width_, height_});
+    createTarget(*screen_);
+  }
+  clearTarget(*screen_, Color::black());
+}
+
+void GlGraphicsDevice::createTarget(RenderTexture& texture) {
+  GpuTarget t;
+  gl::GenTextures(1, &t.color);
+  gl::BindTexture(GL_TEXTURE_2D, t.color);
+  bool hdr = texture.desc().format == TextureFormat::RGBA16F;
+  gl::TexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_RGBA8, texture.width(), texture.height(),
+                 0, GL_RGBA, hdr ? GL_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::GenFramebuffers(1, &t.fbo);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  if (texture.desc().depthBits > 0) {
+    gl::GenRenderbuffers(1, &t.depth);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.width(),
+                            texture.height());
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  }
+  if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Log::error("render target ", texture.width(), "x", texture.height(), " is incomplete");
+  texture.setHandle(nextHandle_++);
+  targets_[texture.handle()] = t;
+}
+
+void GlGraphicsDevice::destroyTarget(RenderTexture& texture) {
+  auto it = targets_.find(texture.handle());
+  if (it == targets_.end())
+    return;
+  gl::DeleteFramebuffers(1, &it->second.fbo);
+  gl::DeleteTextures(1, &it->second.color);
+  if (it->second.depth)
+    gl::DeleteRenderbuffers(1, &it->second.depth);
+  targets_.erase(it);
+  texture.setHandle(0);
+}
+
+void GlGraphicsDevice::bindTarget(const RenderTexture* target) {
+  if (!target)
+    target = screen_.get();
+  auto it = targets_.find(target->handle());
+  gl::BindFramebuffer(GL_FRAMEBUFFER, it == targets_.end() ? 0 : it->second.fbo);
+  gl::Viewport(0, 0, target->width(), target->height());
+}
+
+unsigned GlGraphicsDevice::colorOf(const RenderTexture* target) const {
+  auto it = target ? targets_.find(target->handle()) : targets_.end();
+  return it == targets_.end() ? white_ : it->second.color;
+}
+
+void GlGraphicsDevice::clearTarget(RenderTexture& texture, Color color) {
+  bindTarget(&texture);
+  gl::DepthMask(GL_TRUE);
+  gl::ClearColor(color.r, color.g, color.b, color.a);
+  gl::ClearDepth(1.0);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+unsigned GlGraphicsDevice::textureOf(const Image* image) {
+  if (!image || image->width() <= 0 || image->height() <= 0)
+    return white_;
+  GpuImage& entry = images_[image->id()];
+  entry.lastUsed = frame_;
+  if (!entry.texture) {
+    gl::GenTextures(1, &entry.texture);
+    gl::BindTexture(GL_TEXTURE_2D, entry.texture);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  if (entry.version != image->version()) {
+    gl::BindTexture(GL_TEXTURE_2D, entry.texture);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width(), image->height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, image->pixels().data());
+    entry.version = image->version();
+  }
+  return entry.texture;
+}
+
+GlGraphicsDevice::GpuMesh& GlGraphicsDevice::upload(const Mesh& mesh) {
+  GpuMesh& m = meshes_[mesh.id()];
+  m.lastUsed = frame_;
+  if (m.vao && m.version == mesh.version())
+    return m;
+  if (!m.vao) {
+    gl::GenVertexArrays(1, &m.vao);
+    gl::GenBuffers(1, &m.vbo);
+    gl::GenBuffers(1, &m.ibo);
+  }
+  std::vector<float> data;
+  data.reserve(mesh.positions.size() * kMeshFloats);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    Vec3 p = mesh.positions[i];
+    Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3::up();
+    Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
+    Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  }
+  gl::BindVertexArray(m.vao);
+  gl::BindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+  attribute(0, 3, kMeshFloats, 0);
+  attribute(1, 3, kMeshFloats, 3);
+  attribute(2, 2, kMeshFloats, 6);
+  attribute(3, 4, kMeshFloats, 8);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+  // The instance matrices come from the shared instance buffer, one per copy.
+  gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (unsigned col = 0; col < 4; ++col) {
+    attribute(4 + col, 4, 16, static_cast<int>(col * 4));
+    gl::VertexAttribDivisor(4 + col, 1);
+  }
+  gl::BindVertexArray(0);
+  m.count = static_cast<int>(mesh.indices.size());
+  m.version = mesh.version();
+  return m;
+}
+
+void GlGraphicsDevice::setFog(GlProgram& program, const CameraFrame& frame) {
+  program.set("uFog", frame.fog ? 1 : 0);
+  program.set("uFogColor", frame.fogColor);
+  program.set("uFogRange", frame.fogStart, frame.fogEnd);
+  program.set("uCameraPos", frame.position);
+}
+
+void GlGraphicsDevice::bindMainTexture(GlProgram& program, const Material& material) {
+  const TextureSlot* slot = material.texture("_MainTex");
+  unsigned texture = white_;
+  bool flip = false;
+  if (slot && slot->image) {
+    texture = textureOf(slot->image.get());
+    flip = true;
+  } else if (slot && slot->target) {
+    texture = colorOf(slot->target);
+  }
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, texture);
+  program.set("uMainTex", 0);
+  program.set("uFlipV", flip ? 1 : 0);
+  Vec2 scale = slot ? slot->scale : Vec2{1, 1};
+  Vec2 offset = slot ? slot->offset : Vec2{};
+  program.set("uMainTexST", scale.x, scale.y, offset.x, offset.y);
+}
+
+void GlGraphicsDevice::beginCamera(const CameraFrame& frame) {
+  bindTarget(frame.target);
+  gl::DepthMask(GL_TRUE);
+  Color c = frame.clear == CameraClear::Sky ? frame.skyHorizon : frame.background;
+  gl::ClearColor(c.r, c.g, c.b, 1.0f);
+  gl::ClearDepth(1.0);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl::Disable(GL_CULL_FACE);
+  gl::Disable(GL_BLEND);
+  if (frame.clear == CameraClear::Sky) {
+    gl::Disable(GL_DEPTH_TEST);
+    sky_->use();
+    sky_->set("uInvViewProj", (frame.projection * frame.view).inverse());
+    sky_->set("uTop", frame.skyTop);
+    sky_->set("uHorizon", frame.skyHorizon);
+    sky_->set("uBottom", frame.skyBottom);
+    gl::BindVertexArray(emptyVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+}
+
+void GlGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFrame& frame) {
+  if (!batch.mesh || batch.transforms.empty())
+    return;
+  GpuMesh& m = upload(*batch.mesh);
+  const Material& material = *batch.material;
+  bindTarget(frame.target);
+  gl::Enable(GL_DEPTH_TEST);
+  if (material.transparent()) {
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+  } else {
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_TRUE);
+  }
+  mesh_->use();
+  mesh_->set("uViewProj", frame.projection * frame.view);
+  mesh_->set("uColor", material.color());
+  mesh_->set("uEmission", material.getColor("_EmissionColor", Color::clear()));
+  mesh_->set("uLit", material.shader() == "Unlit" ? 0 : 1);
+  mesh_->set("uLightDir", frame.lightDirection);
+  mesh_->set("uLightColor", frame.lightColor);
+  mesh_->set("uAmbient", frame.ambient);
+  setFog(*mesh_, frame);
+  bindMainTexture(*mesh_, material);
+  gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.transforms.size() * sizeof(Mat4)),
+                 batch.transforms.data(), GL_STREAM_DRAW);
+  gl::BindVertexArray(m.vao);
+  gl::DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.transforms.size()));
+  gl::BindVertexArray(0);
+  gl::DepthMask(GL_TRUE);
+}
+
+void GlGraphicsDevice::drawTriangles(const std::vector<DynamicVertex>& vertices,
+                                     const Material& material, const CameraFrame& frame) {
+  if (vertices.empty())
+    return;
+  bindTarget(frame.target);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthMask(GL_FALSE);
+  gl::Enable(GL_BLEND);
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  dynamic_->use();
+  dynamic_->set("uViewProj", frame.projection * frame.view);
+  dynamic_->set("uColor", material.color());
+  bindMainTexture(*dynamic_, material);
+  const TextureSlot* slot = material.texture("_MainTex");
+  bool textured = slot && (slot->image || slot->target);
+  dynamic_->set("uSoft", material.shader() == "Particle" && !textured ? 1 : 0);
+  gl::BindVertexArray(dynamicVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DynamicVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+  gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  gl::BindVertexArray(0);
+  gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_BLEND);
+}
+
+void GlGraphicsDevice::drawLines(const std::vector<DynamicVertex>& vertices,
+                                 const CameraFrame& frame) {
+  if (vertices.empty())
+    return;
+  bindTarget(frame.target);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_BLEND);
+  dynamic_->use();
+  dynamic_->set("uViewProj", frame.projection * frame.view);
+  dynamic_->set("uColor", Color::white());
+  dynamic_->set("uSoft", 0);
+  dynamic_->set("uFlipV", 0);
+  dynamic_->set("uMainTexST", 1.0f, 1.0f, 0.0f, 0.0f);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, white_);
+  gl::BindVertexArray(dynamicVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DynamicVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+  gl::DrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+  gl::BindVertexArray(0);
+  gl::Enable(GL_DEPTH_TEST);
+}
+
+void GlGraphicsDevice::blit(const RenderTexture* source, RenderTexture* destination,
+                            const Material* material, int pass) {
+  const RenderTexture* to = destination ? destination : screen_.get();
+  if (!source || source == to)
+    return;
+  bindTarget(to);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_BLEND);
+  gl::Disable(GL_SCISSOR_TEST);
+  GlProgram* program = copy_.get();
+  if (material && material->shader() == "RadialBlur" && pass == 0) {
+    program = radialBlur_.get();
+    program->use();
+    Vec4 center = material->getVector("_Center", {0.5f, 0.5f, 0, 0});
+    program->set("uCenter", center.x, center.y);
+    program->set("uStrength", material->getFloat("_Strength", 0.25f));
+    program->set("uSamples", static_cast<int>(material->getFloat("_Samples", 8)));
+  } else {
+    program->use();
+  }
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, colorOf(source));
+  program->set("uSource", 0);
+  gl::BindVertexArray(emptyVao_);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  gl::BindVertexArray(0);
+  gl::Enable(GL_DEPTH_TEST);
+}
+
+void GlGraphicsDevice::endFrame() {
+  bindTarget(screen_.get());
+  draw2D_->flush(width_, height_);
+  auto it = targets_.find(screen_->handle());
+  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, it->second.fbo);
+  gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (present_)
+    present_();
+  ++frame_;
+  if (frame_ % 300 == 0)
+    trimCaches();
+}
+
+bool GlGraphicsDevice::readFrame(Image& out) {
+  if (!screen_)
+    return false;
+  bindTarget(screen_.get());
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(width_) * height_ * 4);
+  gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  out.resize(width_, height_);
+  auto& pixels = out.mutablePixels();
+  const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+  // GL rows start at the bottom; the picture's at the top.
+  for (int y = 0; y < height_; ++y) {
+    std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * stride), stride,
+                pixels.begin() + static_cast<std::ptrdiff_t>(y * stride));
+  }
+  for (std::size_t i = 3; i < pixels.size(); i += 4)
+    pixels[i] = 255;
+  return true;
+}
+
+void GlGraphicsDevice::finish() {
+  gl::Finish();
+}
+
+void GlGraphicsDevice::trimCaches() {
+  // Meshes and pictures not drawn for a while are probably gone; a later draw
+  // uploads them again.
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (frame_ - it->second.lastUsed > 600) {
+      gl::DeleteVertexArrays(1, &it->second.vao);
+      gl::DeleteBuffers(1, &it->second.vbo);
+      gl::DeleteBuffers(1, &it->second.ibo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (frame_ - it->second.lastUsed > 600) {
+      gl::DeleteTextures(1, &it->second.texture);
+      it = images_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+class Image;
+class Material;
+class Mesh;
+
+// What one camera sees this frame, with the scene's lighting.
+struct CameraFrame {
+  Mat4 view;
+  Mat4 projection;
+  Vec3 position;
+  Vec3 right{1, 0, 0};
+  Vec3 up{0, 1, 0};
+  RenderTexture* target = nullptr;
+  CameraClear clear = CameraClear::Sky;
+  Color background;
+  Vec3 lightDirection{0.3f, -1.0f, 0.4f};
+  Color lightColor = Color::white();
+  Color ambient{0.4f, 0.4f, 0.4f, 1.0f};
+  bool fog = false;
+  Color fogColor;
+  float fogStart = 100.0f;
+  float fogEnd = 500.0f;
+  Color skyTop, skyHorizon, skyBottom;
+};
+
+// Copies of one mesh with one material, one matrix each.
+struct InstanceBatch {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  std::vector<Mat4> transforms;
+};
+
+struct DynamicVertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color;
+};
+
+// The drawing operations a backend gives the renderer: the GL one on a real
+// window or offscreen surface, the null one for headless runs (it only counts).
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+  virtual bool drawsPixels() const = 0;
+  virtual void beginFrame(int width, int height) = 0;
+  virtual void createTarget(RenderTexture& texture) = 0;
+  virtual void destroyTarget(RenderTexture& texture) = 0;
+  virtual void clearTarget(RenderTexture& texture, Color color) = 0;
+  // Binds the camera's target and clears it to the sky or its background.
+  virtual void beginCamera(const CameraFrame& frame) = 0;
+  virtual void drawInstances(const InstanceBatch& batch, const CameraFrame& frame) = 0;
+  // Alpha-blended triangles without depth writes (lines, particles).
+  virtual void drawTriangles(const std::vector<DynamicVertex>& vertices, const Material& material,
+                             const CameraFrame& frame) = 0;
+  // Pairs of points drawn as thin lines on top (debug drawing).
+  virtual void drawLines(const std::vector<DynamicVertex>& vertices, const CameraFrame& frame) = 0;
+  // Copies `source` into `destination` (null: the screen) through the material's
+  // shader and pass; no material, or an unknown shader, makes a plain copy.
+  virtual void blit(const RenderTexture* source, RenderTexture* destination,
+                    const Material* material, int pass) = 0;
+  virtual Draw2D& draw2D() = 0;
+  // Draws the queued 2D work and shows the frame.
+  virtual void endFrame() = 0;
+  // The last finished frame, rows from the top.
+  virtual bool readFrame(Image& out) = 0;
+  // Waits until the GPU has done all work so far (timing).
+  virtual void finish() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+// Triangle geometry in object space. Renderers upload it on first use and again
+// when its version changes; the id names it in caches and instancing batches.
+class Mesh {
+ public:
+  Mesh() : id_(nextId()) {}
+
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;           // one per position
+  std::vector<Vec2> uvs;               // one per position
+  std::vector<Color> colors;           // one per position; white where absent
+  std::vector<std::uint32_t> indices;  // three per triangle, clockwise seen from outside
+
+  std::uint64_t id() const { return id_; }
+  std::uint64_t version() const { return version_; }
+  // Call after editing the arrays so that renderers upload them again.
+  void markChanged() { ++version_; }
+  std::size_t triangleCount() const { return indices.size() / 3; }
+  // Fills normals from the triangles (smooth, area weighted).
+  void recalculateNormals();
+
+ private:
+  static std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> counter{1};
+    return counter++;
+  }
+  std::uint64_t id_;
+  std::uint64_t version_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Draw2D.h"
+#include "engine/render/FontMetrics.h"
+
+namespace engine {
+
+// Draw2D without pixels: it keeps what was drawn this frame (tests read it) and
+// measures text with the fixed approximate metrics.
+class NullDraw2D : public Draw2D {
+ public:
+  struct TextCall {
+    std::string text;
+    Rect box;
+    TextStyle style;
+    Rect clip;
+  };
+
+  void triangles(const std::vector<Vertex2D>& vertices, const Image* texture) override;
+  void text(const std::string& utf8, const Rect& box, const TextStyle& style) override;
+  Vec2 measureText(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
+  void pushClip(const Rect& rect) override;
+  void popClip() override;
+
+  void beginFrame();
+  std::size_t triangleCount() const { return triangleCount_; }
+  const std::vector<TextCall>& texts() const { return texts_; }
+  int clipDepth() const { return static_cast<int>(clips_.size()); }
+
+ private:
+  ApproximateMetrics metrics_;
+  std::vector<Rect> clips_;
+  std::vector<TextCall> texts_;
+  std::size_t triangleCount_ = 0;
+};
+
+}  // namespace engine

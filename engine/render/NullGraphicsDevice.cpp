@@ -1,0 +1,54 @@
+#include "engine/render/NullGraphicsDevice.h"
+
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+void NullGraphicsDevice::beginFrame(int width, int height) {
+  width_ = width;
+  height_ = height;
+  stats_ = {};
+  draw2D_.beginFrame();
+}
+
+void NullGraphicsDevice::createTarget(RenderTexture& texture) {
+  texture.setHandle(nextHandle_++);
+  ++liveTargets_;
+}
+
+void NullGraphicsDevice::destroyTarget(RenderTexture& texture) {
+  texture.setHandle(0);
+  --liveTargets_;
+}
+
+void NullGraphicsDevice::beginCamera(const CameraFrame& frame) {
+  ++stats_.cameras;
+  lastBackground_ = frame.clear == CameraClear::Sky ? frame.skyHorizon : frame.background;
+}
+
+void NullGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFrame&) {
+  ++stats_.batches;
+  stats_.instances += static_cast<int>(batch.transforms.size());
+}
+
+void NullGraphicsDevice::drawTriangles(const std::vector<DynamicVertex>& vertices, const Material&,
+                                       const CameraFrame&) {
+  stats_.dynamicTriangles += static_cast<int>(vertices.size() / 3);
+}
+
+void NullGraphicsDevice::drawLines(const std::vector<DynamicVertex>& vertices, const CameraFrame&) {
+  stats_.debugLines += static_cast<int>(vertices.size() / 2);
+}
+
+void NullGraphicsDevice::blit(const RenderTexture*, RenderTexture*, const Material* material, int) {
+  stats_.blits.push_back(material ? material->shader() : "copy");
+}
+
+bool NullGraphicsDevice::readFrame(Image& out) {
+  // No pixels were drawn: the picture is the camera's background.
+  out.resize(width_, height_, Color{lastBackground_.r, lastBackground_.g, lastBackground_.b, 1});
+  return width_ > 0 && height_ > 0;
+}
+
+}  // namespace engine

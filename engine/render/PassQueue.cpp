@@ -1,0 +1,28 @@
+#include "engine/render/PassQueue.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void PassQueue::enqueuePass(RenderPass* pass) {
+  if (!pass)
+    return;
+  // Kept sorted; stable for equal events.
+  auto at = std::upper_bound(passes_.begin(), passes_.end(), pass,
+                             [](const RenderPass* a, const RenderPass* b) {
+                               return a->renderPassEvent < b->renderPassEvent;
+                             });
+  passes_.insert(at, pass);
+}
+
+std::vector<RenderPass*> PassQueue::between(int after, int upTo) const {
+  std::vector<RenderPass*> out;
+  for (RenderPass* p : passes_) {
+    int event = static_cast<int>(p->renderPassEvent);
+    if (event > after && event <= upTo)
+      out.push_back(p);
+  }
+  return out;
+}
+
+}  // namespace engine

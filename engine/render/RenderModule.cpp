@@ -1,0 +1,276 @@
+#include "engine/render/RenderModule.h"
+
+#include <cmath>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/DynamicGeometry.h"
+#include "engine/render/GlGraphicsDevice.h"
+#include "engine/render/Image.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/LiveList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullGraphicsDevice.h"
+#include "engine/render/OverlayRegistry.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderingData.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/render/Volume.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+namespace {
+
+RenderModule* running = nullptr;
+
+CameraFrame frameFor(const Camera& camera, RenderTexture* target) {
+  CameraFrame f;
+  float aspect = static_cast<float>(target->width()) / std::max(1, target->height());
+  f.view = camera.viewMatrix();
+  f.projection = camera.projectionMatrix(aspect);
+  f.position = camera.transform().position();
+  f.right = camera.transform().right();
+  f.up = camera.transform().up();
+  f.target = target;
+  f.clear = camera.clear;
+  f.background = camera.backgroundColor;
+  if (const Light* sun = Light::main()) {
+    f.lightDirection = sun->direction();
+    f.lightColor = sun->color * sun->intensity;
+  } else {
+    f.lightDirection = Vec3{0.3f, -1.0f, 0.4f}.normalized();
+    f.lightColor = Color{0.8f, 0.8f, 0.8f, 1};
+  }
+  const RenderSettings& env = RenderSettings::current();
+  f.ambient = env.ambient;
+  f.fog = env.fog;
+  f.fogColor = env.fogColor;
+  f.fogStart = env.fogStart;
+  f.fogEnd = env.fogEnd;
+  f.skyTop = env.skyTop;
+  f.skyHorizon = env.skyHorizon;
+  f.skyBottom = env.skyBottom;
+  return f;
+}
+
+}  // namespace
+
+RenderModule::RenderModule(const RenderOptions& options) {
+  if (!options.headless)
+    createRealDevice(options);
+  if (!device_) {
+    device_ = std::make_unique<NullGraphicsDevice>();
+    Screen::setSize(options.width, options.height);
+  }
+  pool_ = std::make_unique<RenderTargetPool>(*device_);
+  RenderTargetPool::bind(pool_.get());
+  radialBlur_ = std::make_unique<Material>("RadialBlur");
+  running = this;
+}
+
+RenderModule::~RenderModule() {
+  ShaderGlobals::clear();
+  DebugDraw::clear();
+  RenderTargetPool::bind(nullptr);
+  pool_.reset();
+  device_.reset();
+  window_.reset();
+  if (running == this)
+    running = nullptr;
+}
+
+RenderModule* RenderModule::current() {
+  return running;
+}
+
+void RenderModule::registerComponents(ComponentRegistry& registry) {
+  registry.add<Camera>();
+  registry.add<VirtualCamera>();
+  registry.add<MeshRenderer>();
+  registry.add<LineRenderer>();
+  registry.add<ParticleSystem>();
+  registry.add<Light>();
+  registry.add<RenderSettings>();
+  registry.add<Volume>();
+}
+
+void RenderModule::beginFrame() {
+  if (!window_)
+    return;
+  window_->pollEvents();
+  Screen::setSize(window_->width(), window_->height());
+}
+
+bool RenderModule::wantsQuit() const {
+  return window_ && window_->closeRequested();
+}
+
+void RenderModule::render() {
+  device_->beginFrame(Screen::width(), Screen::height());
+  VirtualCamera::driveMainCamera(Time::deltaTime());
+  for (Camera* camera : Camera::allCameras())
+    renderCamera(*camera);
+  drawOverlays();
+  device_->endFrame();
+}
+
+void RenderModule::endFrame() {
+  std::string request = ScreenCapture::takeRequest();
+  if (!request.empty())
+    saveScreenshot(request);
+  DebugDraw::clear();
+  pool_->endFrame();
+  pool_->trim(120);
+}
+
+void RenderModule::renderCamera(Camera& camera) {
+  float scale = QualitySettings::resolutionScale();
+  RenderingData data;
+  data.camera = &camera;
+  data.width = std::max(1, static_cast<int>(Screen::width() * scale));
+  data.height = std::max(1, static_cast<int>(Screen::height() * scale));
+  data.colorTarget = pool_->get({data.width, data.height, TextureFormat::RGBA8, 24});
+  ShaderGlobals::setTexture("_CameraColorTexture", data.colorTarget);
+
+  PassQueue queue;
+  if (QualitySettings::postProcessing()) {
+    for (const auto& feature : RenderPipeline::features()) {
+      if (feature->isActive)
+        feature->addRenderPasses(queue, data);
+    }
+  }
+  RenderContext context(*device_, *pool_);
+  CommandBuffer setup("setup");
+  for (RenderPass* pass : queue.passes())
+    pass->onCameraSetup(setup, data);
+  context.executeCommandBuffer(setup);
+
+  CameraFrame frame = frameFor(camera, data.colorTarget);
+  device_->beginCamera(frame);
+  DrawBatcher::Batches batches = DrawBatcher::build(LiveList<MeshRenderer>::items());
+  for (const auto& batch : batches.opaque)
+    device_->drawInstances(batch, frame);
+  runPasses(queue, 0, static_cast<int>(RenderPassEvent::AfterRenderingSkybox), context, data);
+  for (const auto& batch : batches.transparent)
+    device_->drawInstances(batch, frame);
+  drawDynamic(frame);
+  runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingSkybox),
+            static_cast<int>(RenderPassEvent::AfterRenderingTransparents), context, data);
+  postProcess(context, data);
+  runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingTransparents), 1 << 30, context,
+            data);
+  if (!DebugDraw::lines().empty())
+    device_->drawLines(DebugDraw::lines(), frame);
+
+  CommandBuffer cleanup("cleanup");
+  for (RenderPass* pass : queue.passes())
+    pass->onCameraCleanup(cleanup);
+  context.executeCommandBuffer(cleanup);
+  device_->blit(data.colorTarget, nullptr, nullptr, 0);
+  journal_ = context.journal();
+  pool_->release(data.colorTarget);
+}
+
+void RenderModule::runPasses(PassQueue& queue, int after, int upTo, RenderContext& context,
+                             const RenderingData& data) {
+  for (RenderPass* pass : queue.between(after, upTo))
+    pass->execute(context, data);
+}
+
+void RenderModule::drawDynamic(const CameraFrame& frame) {
+  for (LineRenderer* line : LiveList<LineRenderer>::items()) {
+    std::vector<DynamicVertex> vertices;
+    DynamicGeometry::appendRibbon(vertices, line->worldPositions(), line->loop, line->width,
+                                  line->color, frame.position);
+    if (!vertices.empty())
+      device_->drawTriangles(vertices, *line->sharedMaterial(), frame);
+  }
+  for (ParticleSystem* system : LiveList<ParticleSystem>::items()) {
+    std::vector<DynamicVertex> vertices;
+    DynamicGeometry::appendBillboards(vertices, system->particles(), frame.right, frame.up,
+                                      Color::white(), QualitySettings::particleBudget());
+    if (!vertices.empty())
+      device_->drawTriangles(vertices, *system->sharedMaterial(), frame);
+  }
+}
+
+void RenderModule::postProcess(RenderContext& context, const RenderingData& data) {
+  if (!QualitySettings::postProcessing())
+    return;
+  Vec2 center{0.5f, 0.5f};
+  int samples = 8;
+  float amount = Volume::radialBlurAmount(&center, &samples);
+  if (amount <= 0.0f)
+    return;
+  radialBlur_->setFloat("_Strength", amount);
+  radialBlur_->setVector("_Center", {center.x, center.y, 0, 0});
+  radialBlur_->setInt("_Samples", samples);
+  int tempId = ShaderGlobals::propertyToId("_RadialBlurTemp");
+  CommandBuffer buffer("RadialBlur");
+  buffer.getTemporaryRT(tempId, data.colorTarget->desc());
+  buffer.blit(data.colorTarget, RenderTargetId::named(tempId), radialBlur_.get(), 0);
+  buffer.blit(RenderTargetId::named(tempId), data.colorTarget);
+  buffer.releaseTemporaryRT(tempId);
+  context.executeCommandBuffer(buffer);
+}
+
+void RenderModule::drawOverlays() {
+  Draw2D& draw = device_->draw2D();
+  for (Overlay2D* overlay : OverlayRegistry::sorted())
+    overlay->drawOverlay(draw);
+  for (const auto& label : DebugDraw::labels())
+    draw.text(label.text, label.box, label.style);
+}
+
+void RenderModule::createRealDevice(const RenderOptions& options) {
+  try {
+    WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.offscreen = options.offscreen;
+    window_ = std::make_unique<Window>(windowOptions);
+    Window* window = window_.get();
+    device_ = std::make_unique<GlGraphicsDevice>(&Window::glFunction,
+                                                 [window] { window->swapBuffers(); });
+    Screen::setSize(window_->width(), window_->height());
+  } catch (const std::exception& e) {
+    Log::error("rendering is off, the game runs without pictures: ", e.what());
+    device_.reset();
+    window_.reset();
+  }
+}
+
+bool RenderModule::saveScreenshot(const std::string& fileName) {
+  try {
+    Image frame;
+    if (!device_->readFrame(frame)) {
+      Log::warning("no frame to capture for ", fileName);
+      return false;
+    }
+    auto path = ScreenCapture::resolve(fileName);
+    PngFile::write(frame, path);
+    Log::info("screenshot written to ", path.string());
+    return true;
+  } catch (const std::exception& e) {
+    Log::error("screenshot failed: ", e.what());
+    return false;
+  }
+}
+
+}  // namespace engine

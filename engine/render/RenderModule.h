@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Module.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/PassQueue.h"
+#include "engine/render/RenderTargetPool.h"
+
+namespace engine {
+
+class Camera;
+class Window;
+class Material;
+
+struct RenderOptions {
+  bool headless = true;    // the null device: no window, no GL
+  bool offscreen = false;  // real GL without showing a window
+  int width = 540;
+  int height = 960;
+};
+
+// The rendering backend: the window (or offscreen surface) and its input, the
+// cameras with the render pipeline's passes, the overlays and screen captures.
+// Headless, the same steps run on the null device.
+class RenderModule : public Module {
+ public:
+  explicit RenderModule(const RenderOptions& options);
+  ~RenderModule() override;
+
+  const char* name() const override { return "render"; }
+  void registerComponents(ComponentRegistry& registry) override;
+  void beginFrame() override;
+  void render() override;
+  void endFrame() override;
+  bool wantsQuit() const override;
+
+  // The running renderer, or null.
+  static RenderModule* current();
+  GraphicsDevice& device() { return *device_; }
+  RenderTargetPool& targets() { return *pool_; }
+  bool drawsPixels() const { return device_->drawsPixels(); }
+  // Writes the last rendered frame as PNG (see ScreenCapture::resolve); false
+  // with a log line when nothing could be written.
+  bool saveScreenshot(const std::string& fileName);
+  // The passes of the latest camera (tests read which were scheduled).
+  const std::vector<std::string>& lastPassJournal() const { return journal_; }
+
+ private:
+  void renderCamera(Camera& camera);
+  void runPasses(PassQueue& queue, int after, int upTo, class RenderContext& context,
+                 const struct RenderingData& data);
+  void drawDynamic(const struct CameraFrame& frame);
+  void postProcess(RenderContext& context, const RenderingData& data);
+  void drawOverlays();
+  void createRealDevice(const RenderOptions& options);
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<GraphicsDevice> device_;
+  std::unique_ptr<RenderTargetPool> pool_;
+  std::unique_ptr<Material> radialBlur_;
+  std::vector<std::string> journal_;
+};
+
+}  // namespace engine

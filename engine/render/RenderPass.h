@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/RenderingData.h"
+
+namespace engine {
+
+class CommandBuffer;
+class RenderContext;
+
+// Where in a camera's drawing a pass runs.
+enum class RenderPassEvent {
+  BeforeRenderingOpaques = 250,
+  AfterRenderingOpaques = 300,
+  AfterRenderingSkybox = 400,
+  BeforeRenderingTransparents = 450,
+  AfterRenderingTransparents = 500,
+  BeforeRenderingPostProcessing = 550,
+  AfterRenderingPostProcessing = 600,
+  AfterRendering = 1000,
+};
+
+// One step of drawing that a renderer feature adds to a camera's frame.
+class RenderPass {
+ public:
+  virtual ~RenderPass() = default;
+  RenderPassEvent renderPassEvent = RenderPassEvent::AfterRenderingOpaques;
+
+  // Before the camera draws: request targets on the buffer.
+  virtual void onCameraSetup(CommandBuffer& /*buffer*/, const RenderingData& /*data*/) {}
+  virtual void execute(RenderContext& context, const RenderingData& data) = 0;
+  // After the camera: give back what onCameraSetup asked for.
+  virtual void onCameraCleanup(CommandBuffer& /*buffer*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class RenderTexture;
+
+// Shader property names as small ids, and the textures bound globally by name
+// ("_CameraColorTexture" holds the camera picture of the latest camera).
+class ShaderGlobals {
+ public:
+  static int propertyToId(const std::string& name);
+  static const std::string& nameOf(int id);
+  static void setTexture(const std::string& name, const RenderTexture* texture);
+  static const RenderTexture* texture(const std::string& name);
+  static void clear();
+};
+
+}  // namespace engine
