@@ -10,7 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
-#include "game/foundation/SingletonRegistry.h"
+#include "game/data/ConfigManger.h"
 
 namespace datatest {
 
@@ -19,7 +19,7 @@ namespace datatest {
 inline const std::string kSaveKey = "583091746";
 
 // A throw-away data folder (and, when asked, an asset folder) for one test, a
-// pinned device id and no singletons left over from the previous test.
+// pinned device id and no ConfigManger left over from the previous test.
 class TempDataFolders {
  public:
   TempDataFolders() {
@@ -30,10 +30,10 @@ class TempDataFolders {
     engine::Paths::setPersistentData(data());
     engine::Device::overrideUniqueIdentifier("device-A");
     engine::Settings::set("save.key", kSaveKey);
-    SingletonRegistry::resetAllForTests();
+    ConfigManger::ResetForTests();
   }
   ~TempDataFolders() {
-    SingletonRegistry::resetAllForTests();
+    ConfigManger::ResetForTests();
     engine::Settings::set("save.key", kSaveKey);
     engine::Device::overrideUniqueIdentifier("");
     engine::Paths::setPersistentData({});

@@ -51,10 +51,15 @@ class SelfReferencing : public SingletonBase<SelfReferencing> {
 class SingletonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SingletonRegistry::resetAllForTests();
+    resetOurs();
     events().clear();
   }
-  void TearDown() override { SingletonRegistry::resetAllForTests(); }
+  void TearDown() override { resetOurs(); }
+  static void resetOurs() {
+    Second::ResetForTests();
+    First::ResetForTests();
+    Flaky::ResetForTests();
+  }
 };
 
 TEST_F(SingletonTest, OneInstancePerClassCreatedOnFirstAccess) {
