@@ -35,6 +35,8 @@ float canvasScaleFactor(Vec2 screen, Vec2 reference, float match) {
 }
 
 Canvas::~Canvas() {
+  if (RectTransform* rect = rect_.get())
+    rect->setDrivingCanvas(nullptr);
   OverlayRegistry::remove(this);
   std::erase(liveCanvases(), this);
 }
@@ -61,7 +63,8 @@ float Canvas::scaleFactor() {
 }
 
 void Canvas::awake() {
-  RectTransform::of(gameObject());
+  rect_ = RectTransform::of(gameObject());
+  rect_->setDrivingCanvas(this);
   applyScreen();
 }
 

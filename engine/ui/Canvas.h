@@ -5,10 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Draw2D.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
-
-class RectTransform;
 
 // A screen-space overlay: the root of a UI tree, drawn over the 3D frame.
 //
@@ -59,6 +58,7 @@ class Canvas : public Component, public Overlay2D {
   Vec2 appliedReference_;
   float appliedMatch_ = -1.0f;
   float scaleFactor_ = 1.0f;
+  Ref<RectTransform> rect_;
 };
 
 // The scale factor of a reference resolution on a screen.

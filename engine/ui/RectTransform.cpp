@@ -33,7 +33,11 @@ void RectTransform::awake() {
 
 RectTransform* RectTransform::parentRect() const {
   Transform* parent = transform().parent();
-  return parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
+  if (parent != cachedParent_ || (parent && !cachedParentRect_)) {
+    cachedParent_ = parent;
+    cachedParentRect_ = parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
+  }
+  return cachedParentRect_.get();
 }
 
 Vec2 RectTransform::parentSize() {
@@ -142,8 +146,8 @@ void RectTransform::stretchToParent() {
 }
 
 Rect RectTransform::rect() {
-  if (auto* canvas = gameObject().getComponent<Canvas>())
-    canvas->applyScreen();
+  if (drivingCanvas_)
+    drivingCanvas_->applyScreen();
   Vec2 parent = parentSize();
   Vec2 size{(anchorMax_.x - anchorMin_.x) * parent.x + sizeDelta_.x,
             (anchorMax_.y - anchorMin_.y) * parent.y + sizeDelta_.y};
@@ -153,8 +157,8 @@ Rect RectTransform::rect() {
 void RectTransform::refreshLayout() {
   if (RectTransform* parent = parentRect())
     parent->refreshLayout();
-  if (auto* canvas = gameObject().getComponent<Canvas>())
-    canvas->applyScreen();
+  if (drivingCanvas_)
+    drivingCanvas_->applyScreen();
   adoptOrWritePosition();
 }
 

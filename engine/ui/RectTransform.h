@@ -21,6 +21,8 @@ namespace engine::ui {
 // in the Transform's local x/y, and a local position written straight to the
 // Transform (a knob moved by code, a panel zeroed after re-parenting) is taken
 // back as the new anchoredPosition the next time the rectangle is read.
+class Canvas;
+
 class RectTransform : public Component {
   ENGINE_COMPONENT(RectTransform)
  public:
@@ -62,6 +64,9 @@ class RectTransform : public Component {
   // parents' sizes and the screen.
   void refreshLayout();
 
+  // The canvas that sizes this rectangle when it is a canvas's own (set by Canvas).
+  void setDrivingCanvas(Canvas* canvas) { drivingCanvas_ = canvas; }
+
  protected:
   void awake() override;
 
@@ -79,6 +84,10 @@ class RectTransform : public Component {
   Vec2 sizeDelta_{100.0f, 100.0f};
   bool positionWritten_ = false;
   Vec2 writtenPosition_;  // what this component last put into the Transform
+  Canvas* drivingCanvas_ = nullptr;
+  // The parent's RectTransform, looked up again only when the parent changes.
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable Ref<RectTransform> cachedParentRect_;
 };
 
 // Screen point to a rectangle's local point, as overlay canvases use it (no camera).

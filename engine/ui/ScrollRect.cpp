@@ -34,6 +34,14 @@ void ScrollRect::awake() {
   RectTransform::of(gameObject());
 }
 
+void ScrollRect::setContent(RectTransform* content) {
+  content_ = content;
+}
+
+void ScrollRect::setViewport(RectTransform* viewport) {
+  viewport_ = viewport;
+}
+
 RectTransform& ScrollRect::viewport() {
   if (RectTransform* v = viewport_.get())
     return *v;

@@ -6,7 +6,6 @@
 
 namespace engine::ui {
 
-
 // A scroll view: dragging moves `content` inside `viewport` (its own rectangle
 // when none is set), on the axes that are allowed, and never past the content's
 // edges. Give the viewport a RectMask to cut the content to it.
