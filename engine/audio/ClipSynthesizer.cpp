@@ -107,14 +107,19 @@ void renderTone(const Voice& v, const Event& e, const NoteSequence::Tone& tone, 
   if (out.size() < first + count)
     out.resize(first + count, 0.0f);
   float* dest = out.data() + first;
+  float vibrato = 1.0f;
   for (std::size_t i = 0; i < count; ++i) {
     float t = static_cast<float>(i) / rate;
     float progress = held > 0.0f ? std::min(t / held, 1.0f) : 1.0f;
     float hz = tone.fromHz * v.pitchFactor;
     if (glide != 1.0f)
       hz *= std::pow(glide, progress);
-    if (v.vibratoCents != 0.0f)
-      hz *= std::exp2(v.vibratoCents / 1200.0f * std::sin(twoPi * v.vibratoRate * t));
+    if (v.vibratoCents != 0.0f) {
+      // Vibrato moves slowly next to the sample rate: refresh it every few samples.
+      if (i % 16 == 0)
+        vibrato = std::exp2(v.vibratoCents / 1200.0f * std::sin(twoPi * v.vibratoRate * t));
+      hz *= vibrato;
+    }
     float s = osc.next(hz, rate) * v.envelope.level(t, held) * v.volume;
     if (!filters.empty()) {
       float sum = 0.0f;

@@ -1,10 +1,38 @@
 #include "engine/audio/Oscillator.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
 namespace engine {
+
+namespace {
+
+// One cycle of a sine, with one extra entry so interpolation never wraps. A table
+// with linear interpolation is far quicker than std::sin and off by under 1e-6.
+constexpr int kSineSteps = 4096;
+
+const std::array<float, kSineSteps + 1>& sineTable() {
+  static const auto table = [] {
+    std::array<float, kSineSteps + 1> t{};
+    for (int i = 0; i <= kSineSteps; ++i)
+      t[static_cast<std::size_t>(i)] =
+          static_cast<float>(std::sin(2.0 * std::numbers::pi * i / kSineSteps));
+    return t;
+  }();
+  return table;
+}
+
+float tableSine(float phase) {
+  float at = phase * kSineSteps;
+  auto i = static_cast<std::size_t>(at);
+  float frac = at - static_cast<float>(i);
+  const auto& t = sineTable();
+  return t[i] + (t[i + 1] - t[i]) * frac;
+}
+
+}  // namespace
 
 Oscillator::Wave Oscillator::waveNamed(const std::string& name) {
   if (name == "sine")
@@ -39,7 +67,7 @@ float Oscillator::next(float frequency, float sampleRate) {
   phase_ -= std::floor(phase_);
   switch (wave_) {
     case Wave::Sine:
-      return std::sin(2.0f * std::numbers::pi_v<float> * p);
+      return tableSine(p);
     case Wave::Square:
       return p < duty_ ? 1.0f : -1.0f;
     case Wave::Saw:

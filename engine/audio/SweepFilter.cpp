@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -56,7 +57,8 @@ void SweepFilter::retune(float progress, float sampleRate) {
 float SweepFilter::process(float input, float progress, float sampleRate) {
   if (untilRetune_-- <= 0) {
     retune(progress, sampleRate);
-    untilRetune_ = kRetuneEvery;
+    // A filter that does not sweep keeps its first tuning for the whole note.
+    untilRetune_ = from_ == to_ ? std::numeric_limits<int>::max() : kRetuneEvery;
   }
   float v3 = input - ic2_;
   float v1 = a1_ * ic1_ + a2_ * v3;
