@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/render/RenderModule.h"
 #include "engine/setup/LaunchOptions.h"
+#include "engine/window/InputReplayModule.h"
 #include "game/setup/GameSetup.h"
 
 int main(int argc, char** argv) {
@@ -26,8 +28,16 @@ int main(int argc, char** argv) {
     engine::Log::openFile(engine::Paths::persistentData() / "game.log");
     engine::Settings::load();
     auto engine = CreateGameEngine(launch.engine);
+    if (!launch.inputScript.empty()) {
+      engine->addModule(std::make_unique<engine::InputReplayModule>(
+          engine::InputReplay::load(launch.inputScript)));
+    }
     engine->loadScene(launch.scene);
     engine->runLoop(launch.frames);
+    if (!launch.screenshot.empty()) {
+      if (auto* renderer = engine->module<engine::RenderModule>())
+        renderer->saveScreenshot(launch.screenshot);
+    }
     engine::Log::info("quit after ", engine->clock().frameCount(), " frames");
   } catch (const std::exception& e) {
     engine::Log::error("fatal: ", e.what());
