@@ -53,6 +53,11 @@ Sprite SpriteLibrary::load(std::string_view path) {
   return sprite;
 }
 
+Sprite SpriteLibrary::tryLoad(std::string_view path) {
+  Sprite sprite = load(path);
+  return sprite.placeholder ? Sprite{} : sprite;
+}
+
 bool SpriteLibrary::has(std::string_view path) {
   return Resources::exists(std::string(path) + ".json");
 }

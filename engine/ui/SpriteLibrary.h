@@ -14,6 +14,9 @@ namespace engine::ui {
 class SpriteLibrary {
  public:
   static Sprite load(std::string_view path);
+  // The same, but a missing or damaged sprite gives an empty one (still logged once),
+  // for callers that leave an image without a sprite rather than show the placeholder.
+  static Sprite tryLoad(std::string_view path);
   static bool has(std::string_view path);
   // Forgets every sprite (tests; assets changed on disk).
   static void clear();

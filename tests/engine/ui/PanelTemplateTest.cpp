@@ -84,6 +84,7 @@ TEST_F(PanelTemplate, AJsonTemplateBuildsTheControlsWithTheirFieldsAndReferences
   GameObject& close = panel.transform().find("BtnClose")->gameObject();
   EXPECT_TRUE(close.getComponent<ui::Image>()->sprite().placeholder);  // missing, yet shown
   EXPECT_NE(log.find("UI/Test/Missing"), std::string::npos);
+  EXPECT_FALSE(SpriteLibrary::tryLoad("UI/Test/Missing"));
   Button* button = close.getComponent<Button>();
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->targetGraphic(), close.getComponent<ui::Image>());
