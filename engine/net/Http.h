@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// HTTP GET for the game. Requests run in the engine's network module and complete
-// at the start of a later frame; nothing here blocks the main thread.
+// HTTP GET for the game, from the main thread. Requests run in the engine's network
+// module and complete at the start of a later frame; nothing here blocks the main thread.
 class Http {
  public:
   // Only http:// and https:// addresses are fetched (also after redirects); any

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/assets/Json.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
@@ -87,6 +89,21 @@ TEST_F(HeadlessAudio, DestroyedSourceGivesItsChannelBack) {
   AudioSource& second = source(tone(1.0), true);
   second.play();
   EXPECT_EQ(second.channel(), channel);
+}
+
+TEST_F(HeadlessAudio, TemplateFieldsSetClipLoopAndVolume) {
+  Json description = Json::parse(R"({"name": "Music", "components": [
+      {"type": "AudioSource", "clip": "Sound/Button", "loop": true, "volume": 0.5}]})");
+  auto* s = Resources::instantiateDescription(description).getComponent<AudioSource>();
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->clip());
+  EXPECT_EQ(s->clip()->name(), "Sound/Button");
+  EXPECT_TRUE(s->loop());
+  EXPECT_FLOAT_EQ(s->volume(), 0.5f);
+
+  auto* copy = Resources::instantiate(s->gameObject()).getComponent<AudioSource>();
+  EXPECT_EQ(copy->clip(), s->clip());
+  EXPECT_TRUE(copy->loop());
 }
 
 // The mixer itself, on SDL's silent driver so the test needs no sound card.
