@@ -124,6 +124,9 @@ bool EventSystem::execute(GameObject& target, PointerEventData& event, PointerEv
     case PointerEvent::Exit:
       return sendTo<PointerExitHandler>(target,
                                         [&](PointerExitHandler& h) { h.onPointerExit(event); });
+    case PointerEvent::Move:
+      return sendTo<PointerMoveHandler>(target,
+                                        [&](PointerMoveHandler& h) { h.onPointerMove(event); });
     case PointerEvent::Down:
       return sendTo<PointerDownHandler>(target,
                                         [&](PointerDownHandler& h) { h.onPointerDown(event); });
@@ -148,6 +151,8 @@ bool EventSystem::canHandle(const GameObject& object, PointerEvent kind) {
       return has<PointerEnterHandler>(object);
     case PointerEvent::Exit:
       return has<PointerExitHandler>(object);
+    case PointerEvent::Move:
+      return has<PointerMoveHandler>(object);
     case PointerEvent::Down:
       return has<PointerDownHandler>(object);
     case PointerEvent::Up:
@@ -200,6 +205,13 @@ void EventSystem::process() {
   if (Input::getMouseButtonUp(0))
     release(hit);
   moveEnterTo(hit);
+  if (pointer_.delta != Vec2{}) {
+    std::vector<Ref<GameObject>> hovered = pointer_.hovered;
+    for (auto& h : hovered) {
+      if (GameObject* o = h.get())
+        execute(*o, pointer_, PointerEvent::Move);
+    }
+  }
   if (Input::getMouseButton(0))
     drag();
 }

@@ -11,7 +11,8 @@ namespace engine::ui {
 class Selectable;
 
 // Turns the engine's pointer (button 0) into UI events, once a frame before the
-// game's updates: enter and exit as the pointer moves over objects; down on press;
+// game's updates: enter and exit as the pointer moves over objects, and move to
+// the objects it is over; down on press;
 // up, then click when released over the object that took the press; begin-drag,
 // drag and end-drag once the pointer has moved past a few pixels while held.
 // The most recently enabled event system is the current one.

@@ -20,6 +20,13 @@ class PointerExitHandler {
   virtual void onPointerExit(PointerEventData& event) = 0;
 };
 
+// Every object under the pointer (the hit object and its parents) hears each move.
+class PointerMoveHandler {
+ public:
+  virtual ~PointerMoveHandler() = default;
+  virtual void onPointerMove(PointerEventData& event) = 0;
+};
+
 class PointerDownHandler {
  public:
   virtual ~PointerDownHandler() = default;
@@ -56,6 +63,6 @@ class EndDragHandler {
   virtual void onEndDrag(PointerEventData& event) = 0;
 };
 
-enum class PointerEvent { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
+enum class PointerEvent { Enter, Exit, Move, Down, Up, Click, BeginDrag, Drag, EndDrag };
 
 }  // namespace engine::ui

@@ -26,6 +26,7 @@ class EventProbe : public Component,
                    public PointerClickHandler,
                    public PointerEnterHandler,
                    public PointerExitHandler,
+                   public PointerMoveHandler,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler {
@@ -37,6 +38,7 @@ class EventProbe : public Component,
   void onPointerClick(PointerEventData&) override { log("click"); }
   void onPointerEnter(PointerEventData&) override { log("enter"); }
   void onPointerExit(PointerEventData&) override { log("exit"); }
+  void onPointerMove(PointerEventData&) override { log("move"); }
   void onBeginDrag(PointerEventData&) override { log("begin"); }
   void onDrag(PointerEventData&) override { log("drag"); }
   void onEndDrag(PointerEventData&) override { log("end"); }
@@ -157,7 +159,9 @@ TEST_F(PointerEvents, EventsBubbleToTheFirstHandlerAndEnterExitFollowThePointer)
   tap(centre);
   pointerAt({540 + 150, 960});  // still on the card, off the picture
   pointerAt({10, 10});
-  EXPECT_EQ(journal, (Names{"Card:enter", "Card:down", "Card:up", "Card:click", "Card:exit"}));
+  // No move on the first frame: there is no earlier position to move from.
+  EXPECT_EQ(journal,
+            (Names{"Card:enter", "Card:down", "Card:up", "Card:click", "Card:move", "Card:exit"}));
 
   // Sent straight to an object, only its own handlers answer.
   journal.clear();
