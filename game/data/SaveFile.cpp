@@ -41,10 +41,15 @@ void SaveFile::writeTemp(const std::string& bytes) const {
 }
 
 void SaveFile::copyToBackup() const {
-  // Through a temporary name as well, so that a crash mid-copy cannot leave a
-  // half backup under the backup's name.
+  // Through a temporary name, so that a crash midway cannot leave a half backup
+  // under the backup's name. A second link to the save costs no copy; folders
+  // that do not support links get a real copy.
   std::filesystem::path partial = withSuffix(backupPath(), ".tmp");
-  std::filesystem::copy_file(path_, partial, std::filesystem::copy_options::overwrite_existing);
+  std::error_code ec;
+  std::filesystem::remove(partial, ec);
+  std::filesystem::create_hard_link(path_, partial, ec);
+  if (ec)
+    std::filesystem::copy_file(path_, partial, std::filesystem::copy_options::overwrite_existing);
   std::filesystem::rename(partial, backupPath());
 }
 
