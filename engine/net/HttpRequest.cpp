@@ -2,6 +2,11 @@
 
 namespace engine {
 
+WaitAwaiter HttpRequest::completion() {
+  auto self = shared_from_this();
+  return waitUntil([self] { return self->done(); });
+}
+
 void HttpRequest::finish(HttpResponse response) {
   if (done_)
     return;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/tasks/Routines.h"
 
 namespace engine {
 
@@ -18,8 +21,8 @@ struct HttpResponse {
 // One request under way, shared between the caller and the network layer. The
 // network layer fills it in on the main thread, at the start of a frame; until
 // then done() is false. A routine waits with
-//   co_await waitUntil([request] { return request->done(); });
-class HttpRequest {
+//   co_await request->completion();
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
  public:
   explicit HttpRequest(std::string url) : url_(std::move(url)) {}
 
@@ -34,6 +37,10 @@ class HttpRequest {
   // Header names in capitals; a repeated header keeps its last value.
   const std::map<std::string, std::string>& headers() const { return response_.headers; }
   const std::string& body() const { return response_.body; }
+
+  // A wait that ends once the request is done; it keeps the request alive meanwhile.
+  // (Prefer it to a capturing lambda written inside co_await, which GCC 12 destroys twice.)
+  WaitAwaiter completion();
 
   // The network layer's side: the request is over.
   void finish(HttpResponse response);

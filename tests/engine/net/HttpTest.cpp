@@ -100,10 +100,7 @@ namespace {
 
 Routine fetchInRoutine(std::string url, std::shared_ptr<HttpRequest>* out) {
   auto r = Http::get(url, 5.0);
-  // Named, not written inside the co_await: GCC 12 destroys a capturing lambda
-  // temporary in a co_await expression twice.
-  auto finished = [r] { return r->done(); };
-  co_await waitUntil(finished);
+  co_await r->completion();
   *out = r;
 }
 
