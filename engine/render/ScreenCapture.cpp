@@ -1,5 +1,7 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <stdexcept>
+
 #include "engine/core/Paths.h"
 
 namespace engine {
@@ -21,7 +23,11 @@ std::filesystem::path ScreenCapture::resolve(const std::string& fileName) {
   std::filesystem::path p(fileName);
   if (p.is_absolute())
     return p;
-  return Paths::persistentData() / p;
+  // A relative name is a file in the data folder; ".." must not climb out of it.
+  std::filesystem::path inside = p.lexically_normal();
+  if (inside.empty() || *inside.begin() == "..")
+    throw std::invalid_argument("screenshot name \"" + fileName + "\" leaves the data folder");
+  return Paths::persistentData() / inside;
 }
 
 std::string ScreenCapture::takeRequest() {

@@ -6,7 +6,8 @@
 namespace engine {
 
 // Pictures of the screen as PNG files. A relative name goes to the player's
-// data folder; an absolute path is used as it is.
+// data folder (names that climb out of it with ".." throw std::invalid_argument);
+// an absolute path is used as it is.
 class ScreenCapture {
  public:
   // Written at the end of the next rendered frame.

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+
+namespace {
+
+using namespace engine;
+
+class CameraRig : public ::testing::Test {
+ protected:
+  Engine engine;
+  GameObject& target = GameObject::create("Sword");
+  Camera& main = GameObject::create("Main").addComponent<Camera>();
+
+  VirtualCamera& rig(const char* name, int priority, Vec3 offset) {
+    auto& v = GameObject::create(name).addComponent<VirtualCamera>();
+    v.priority = priority;
+    v.follow = &target.transform();
+    v.lookAt = &target.transform();
+    v.followOffset = offset;
+    v.followSpace = FollowSpace::World;
+    v.damping = {};
+    return v;
+  }
+};
+
+TEST_F(CameraRig, HighestPriorityDrivesTheMainCameraAndFallsBackWhenDisabled) {
+  rig("Follow", 10, {0, 2, -6});
+  auto& task = rig("Task", 20, {0, 10, -1});
+  VirtualCamera::driveMainCamera(0.02f);
+  EXPECT_EQ(main.transform().position(), Vec3(0, 10, -1));
+  // Looking at the target from above: forward points down towards it.
+  EXPECT_LT(main.transform().forward().y, -0.9f);
+
+  task.gameObject().setActive(false);
+  VirtualCamera::driveMainCamera(0.02f);
+  EXPECT_EQ(main.transform().position(), Vec3(0, 2, -6));
+
+  // Equal priorities: the one enabled last wins.
+  task.priority = 10;
+  task.gameObject().setActive(true);
+  VirtualCamera::driveMainCamera(0.02f);
+  EXPECT_EQ(main.transform().position(), Vec3(0, 10, -1));
+}
+
+TEST_F(CameraRig, DampingClosesTheGapExponentiallyAfterAnInstantStart) {
+  auto& follow = rig("Follow", 10, {0, 0, -5});
+  follow.damping = {0.5f, 0.5f, 0.5f};
+  VirtualCamera::driveMainCamera(0.02f);
+  EXPECT_EQ(main.transform().position(), Vec3(0, 0, -5)) << "a new camera starts at its goal";
+
+  target.transform().setPosition({10, 0, 0});
+  VirtualCamera::driveMainCamera(0.5f);  // one time constant
+  EXPECT_NEAR(main.transform().position().x, 10 * (1 - std::exp(-1.0f)), 1e-3f);
+  for (int i = 0; i < 400; ++i)
+    VirtualCamera::driveMainCamera(0.02f);
+  EXPECT_NEAR(main.transform().position().x, 10, 1e-3f);
+}
+
+TEST_F(CameraRig, YawSpaceTurnsTheOffsetWithTheTargetHeadingOnly) {
+  auto& follow = rig("Follow", 10, {0, 2, -6});
+  follow.followSpace = FollowSpace::TargetYaw;
+  target.transform().setEulerAngles({30, 90, 0});  // pitched and turned right
+  VirtualCamera::driveMainCamera(0.02f);
+  Vec3 p = main.transform().position();
+  EXPECT_NEAR(p.x, -6, 1e-4f);
+  EXPECT_NEAR(p.y, 2, 1e-4f);
+  EXPECT_NEAR(p.z, 0, 1e-4f);
+}
+
+}  // namespace
