@@ -85,15 +85,17 @@ TEST(ClipSynthesis, NotesReadAsPitchesAndBeats) {
   }
 }
 
-TEST(ClipSynthesis, UnusableDescriptionsGiveNoClipAndOneWarning) {
+TEST(ClipSynthesis, UnusableSoundsGiveNoClipAndOneWarning) {
   enginetest::TempAssets assets;
   assets.write("Sound/NoVoices.json", R"({"tempo": 90})");
   assets.write("Sound/BadWave.json", R"({"voices": [{"wave": "kazoo", "duration": 1}]})");
   assets.write("Sound/Broken.json", "{ not json");
+  assets.write("Sound/Damaged.ogg", "OggS but nothing after it");
   std::string log;
   Log::setCapture(&log);
   AudioClip::clearCache();
-  for (const char* name : {"Sound/NoVoices", "Sound/BadWave", "Sound/Broken", "Sound/Missing"}) {
+  for (const char* name :
+       {"Sound/NoVoices", "Sound/BadWave", "Sound/Broken", "Sound/Damaged", "Sound/Missing"}) {
     EXPECT_FALSE(AudioClip::load(name)) << name;
     EXPECT_NE(log.find(name), std::string::npos) << name;
   }
