@@ -11,7 +11,14 @@ namespace engine::ui {
 namespace {
 
 const char* imageTypeName(ImageType type) {
-  return type == ImageType::Filled ? "Filled" : "Simple";
+  switch (type) {
+    case ImageType::Sliced:
+      return "Sliced";
+    case ImageType::Filled:
+      return "Filled";
+    default:
+      return "Simple";
+  }
 }
 
 const char* methodName(FillMethod method) {
@@ -30,7 +37,9 @@ ImageType typeFromName(const std::string& name) {
     return ImageType::Filled;
   if (name == "Simple")
     return ImageType::Simple;
-  throw JsonError("Image: unknown type \"" + name + "\" (Simple or Filled)");
+  if (name == "Sliced")
+    return ImageType::Sliced;
+  throw JsonError("Image: unknown imageType \"" + name + "\" (Simple, Sliced or Filled)");
 }
 
 FillMethod methodFromName(const std::string& name) {
@@ -86,9 +95,17 @@ void Image::draw(Draw2D& draw, float alpha) {
   if (preserveAspect_ && sprite_ && sprite_.rect.height > 0)
     corners = ImageMesh::fitAspect(corners, sprite_.rect.width / sprite_.rect.height);
   Rect uv = sprite_.uvRect();
-  std::vector<Vertex2D> vertices = type_ == ImageType::Filled
-                                       ? ImageMesh::filled(corners, uv, c, fill_)
-                                       : ImageMesh::quad(corners, uv, c);
+  std::vector<Vertex2D> vertices;
+  if (type_ == ImageType::Filled) {
+    vertices = ImageMesh::filled(corners, uv, c, fill_);
+  } else if (type_ == ImageType::Sliced && sprite_) {
+    // Borders are in sprite pixels, one pixel to one canvas unit.
+    Vec2 textureSize{float(sprite_.texture->width()), float(sprite_.texture->height())};
+    vertices = ImageMesh::sliced(corners, uv, c, rectTransform().rect().size(), sprite_.border,
+                                 textureSize);
+  } else {
+    vertices = ImageMesh::quad(corners, uv, c);
+  }
   if (!vertices.empty())
     draw.triangles(vertices, sprite_.texture.get());
 }

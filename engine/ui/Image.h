@@ -9,10 +9,11 @@
 
 namespace engine::ui {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Sliced, Filled };
 
-// A sprite (or plain colour when there is none) in the object's rectangle, whole
-// or filled part-way: gauges and cooldown overlays set the fill amount.
+// A sprite (or plain colour when there is none) in the object's rectangle: whole,
+// sliced (its border kept unstretched, for frames and buttons), or filled
+// part-way (gauges and cooldown overlays set the fill amount).
 class Image : public Graphic {
   ENGINE_COMPONENT(Image)
  public:

@@ -1,5 +1,6 @@
 #include "engine/ui/ImageMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
@@ -32,7 +33,36 @@ struct UnitMap {
     triangle(out, lo, {lo.x, hi.y}, hi);
     triangle(out, lo, hi, {hi.x, lo.y});
   }
+  // A box whose texture coordinates are given rather than following the position.
+  void box(std::vector<Vertex2D>& out, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) const {
+    Vertex2D v[4] = {at(lo), at({lo.x, hi.y}), at(hi), at({hi.x, lo.y})};
+    v[0].uv = uvLo;
+    v[1].uv = {uvLo.x, uvHi.y};
+    v[2].uv = uvHi;
+    v[3].uv = {uvHi.x, uvLo.y};
+    for (int i : {0, 1, 2, 0, 2, 3})
+      out.push_back(v[i]);
+  }
 };
+
+// The split points along one axis, as fractions of the rectangle and of the sprite.
+struct Splits {
+  float at[4];
+  float uv[4];
+};
+
+Splits split(float length, float lowBorder, float highBorder, float uvStart, float uvLength,
+             float textureLength) {
+  float lo = std::max(lowBorder, 0.0f);
+  float hi = std::max(highBorder, 0.0f);
+  float shrink = lo + hi > length && lo + hi > 0 ? length / (lo + hi) : 1.0f;
+  float a = length > 0 ? lo * shrink / length : 0.0f;
+  float b = length > 0 ? 1.0f - hi * shrink / length : 1.0f;
+  float uvLo = textureLength > 0 ? lo / textureLength : 0.0f;
+  float uvHi = textureLength > 0 ? hi / textureLength : 0.0f;
+  return {{0.0f, a, b, 1.0f},
+          {uvStart, uvStart + uvLo, uvStart + uvLength - uvHi, uvStart + uvLength}};
+}
 
 // Where a ray from the centre at `degrees` (clockwise from up) leaves the unit square.
 Vec2 edgePoint(float degrees) {
@@ -95,6 +125,23 @@ std::vector<Vertex2D> ImageMesh::filled(const Corners& corners, const Rect& uv, 
       clamped.amount = amount;
       radial(out, map, clamped);
       break;
+    }
+  }
+  return out;
+}
+
+std::vector<Vertex2D> ImageMesh::sliced(const Corners& corners, const Rect& uv, Color color,
+                                        Vec2 size, Vec4 border, Vec2 textureSize) {
+  std::vector<Vertex2D> out;
+  UnitMap map{corners, uv, color};
+  Splits xs = split(size.x, border.x, border.z, uv.x, uv.width, textureSize.x);
+  Splits ys = split(size.y, border.y, border.w, uv.y, uv.height, textureSize.y);
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs.at[col + 1] <= xs.at[col] || ys.at[row + 1] <= ys.at[row])
+        continue;
+      map.box(out, {xs.at[col], ys.at[row]}, {xs.at[col + 1], ys.at[row + 1]},
+              {xs.uv[col], ys.uv[row]}, {xs.uv[col + 1], ys.uv[row + 1]});
     }
   }
   return out;

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec4.h"
 #include "engine/render/Draw2D.h"
 
 namespace engine::ui {
@@ -31,6 +32,11 @@ class ImageMesh {
   static std::vector<Vertex2D> quad(const Corners& corners, const Rect& uv, Color color);
   static std::vector<Vertex2D> filled(const Corners& corners, const Rect& uv, Color color,
                                       const FillSettings& fill);
+  // Nine parts: the corners keep their size, the edges stretch one way, the middle
+  // both. `size` is the rectangle in the same units as `border` (left, bottom, right,
+  // top); borders wider than the rectangle shrink to fit.
+  static std::vector<Vertex2D> sliced(const Corners& corners, const Rect& uv, Color color,
+                                      Vec2 size, Vec4 border, Vec2 textureSize);
   // The part of the corners' quad that keeps a picture of `aspect` (width / height)
   // undistorted, centred.
   static Corners fitAspect(const Corners& corners, float aspect);

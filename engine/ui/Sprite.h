@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vec4.h"
 #include "engine/render/Image.h"
 
 namespace engine::ui {
@@ -13,6 +14,8 @@ struct Sprite {
   std::shared_ptr<engine::Image> texture;
   Rect rect;         // pixels of the texture, from its lower-left corner
   std::string path;  // the resource it came from; empty for one made by code
+  // Edges kept unstretched by sliced images: left, bottom, right, top in pixels.
+  Vec4 border;
   bool placeholder = false;
 
   explicit operator bool() const { return texture != nullptr; }

@@ -44,6 +44,7 @@ Sprite SpriteLibrary::load(std::string_view path) {
   try {
     Json description = Json::parse(Resources::loadText(std::string(path) + ".json"));
     sprite = Sprite::whole(SpritePainter::paint(description), std::string(path));
+    sprite.border = SpritePainter::border(description);
   } catch (const std::exception& e) {
     Log::error("sprite \"", path, "\" could not be made (", e.what(), "); showing a placeholder");
     sprite = placeholder();

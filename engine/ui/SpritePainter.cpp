@@ -203,6 +203,13 @@ Shape shapeOf(const Json& layer, float w, float h) {
 
 }  // namespace
 
+Vec4 SpritePainter::border(const Json& description) {
+  if (description["border"].isNull())
+    return {};
+  auto n = numbers(description["border"], 4, "border");
+  return {n[0], n[1], n[2], n[3]};
+}
+
 std::shared_ptr<engine::Image> SpritePainter::paint(const Json& description) {
   auto size = numbers(description["size"], 2, "size");
   int w = static_cast<int>(size[0]);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Json.h"
+#include "engine/math/Vec4.h"
 #include "engine/render/Image.h"
 
 namespace engine::ui {
@@ -21,10 +22,14 @@ namespace engine::ui {
 //   ring         center, radius, width
 //   polygon      points [[x,y], ...]
 //   star         center, radius, innerRadius, points (count), rotation (degrees)
+// An optional "border" [left, bottom, right, top] in pixels marks the edges that a
+// sliced image keeps unstretched.
 // Edges are anti-aliased. A damaged description throws JsonError naming the problem.
 class SpritePainter {
  public:
   static std::shared_ptr<engine::Image> paint(const Json& description);
+  // The optional "border": [left, bottom, right, top] in pixels, for sliced images.
+  static Vec4 border(const Json& description);
 };
 
 }  // namespace engine::ui

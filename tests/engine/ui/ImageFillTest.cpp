@@ -97,3 +97,21 @@ TEST(ImageFill, PreservedAspectIsCentredInTheRectangle) {
   EXPECT_EQ(tall[0], (Vec2{25, 0}));
   EXPECT_EQ(tall[2], (Vec2{75, 100}));
 }
+
+TEST(ImageFill, SlicedImagesKeepTheirBordersAndShrinkThemWhenTooSmall) {
+  // A 96-pixel sprite with 24-pixel borders in a 200 x 100 rectangle.
+  const ImageMesh::Corners wide{Vec2{0, 0}, Vec2{0, 100}, Vec2{200, 100}, Vec2{200, 0}};
+  auto v = ImageMesh::sliced(wide, kWholeTexture, Color::white(), {200, 100}, {24, 24, 24, 24},
+                             {96, 96});
+  ASSERT_EQ(v.size(), 9u * 6u);
+  EXPECT_EQ(bounds({v.begin(), v.begin() + 6}), (Rect{0, 0, 24, 24}));  // lower-left corner
+  EXPECT_NEAR(v[2].uv.x, 0.25f, 1e-6f);
+  EXPECT_EQ(bounds({v.begin() + 24, v.begin() + 30}), (Rect{24, 24, 152, 52}));  // the middle
+  EXPECT_NEAR(area(v), 20000, 0.5f);
+
+  const ImageMesh::Corners tiny{Vec2{0, 0}, Vec2{0, 30}, Vec2{30, 30}, Vec2{30, 0}};
+  auto small =
+      ImageMesh::sliced(tiny, kWholeTexture, Color::white(), {30, 30}, {24, 24, 24, 24}, {96, 96});
+  EXPECT_EQ(small.size(), 4u * 6u);  // the corners only, 15 units each
+  EXPECT_EQ(bounds({small.begin(), small.begin() + 6}), (Rect{0, 0, 15, 15}));
+}
