@@ -17,7 +17,12 @@ namespace engine::ui {
 
 namespace {
 
-EventSystem* currentSystem = nullptr;
+// Enabled event systems, the most recently enabled last: it is the current one,
+// and the one before takes over when it goes.
+std::vector<EventSystem*>& enabledSystems() {
+  static std::vector<EventSystem*> systems;
+  return systems;
+}
 
 template <class Handler, class Call>
 bool sendTo(GameObject& target, Call&& call) {
@@ -84,8 +89,7 @@ void collectHits(GameObject& object, Vec2 point, HitState state, Canvas* canvas,
 }  // namespace
 
 EventSystem::~EventSystem() {
-  if (currentSystem == this)
-    currentSystem = nullptr;
+  std::erase(enabledSystems(), this);
 }
 
 void EventSystem::serialize(Fields& fields) {
@@ -93,16 +97,17 @@ void EventSystem::serialize(Fields& fields) {
 }
 
 EventSystem* EventSystem::current() {
-  return currentSystem;
+  auto& systems = enabledSystems();
+  return systems.empty() ? nullptr : systems.back();
 }
 
 void EventSystem::onEnable() {
-  currentSystem = this;
+  std::erase(enabledSystems(), this);
+  enabledSystems().push_back(this);
 }
 
 void EventSystem::onDisable() {
-  if (currentSystem == this)
-    currentSystem = nullptr;
+  std::erase(enabledSystems(), this);
 }
 
 std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screenPoint) {
