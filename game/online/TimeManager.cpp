@@ -84,7 +84,7 @@ engine::Routine TimeManager::IServerTime(std::string url) {
   _isGetServerTime = false;
   engine::Log::debug("开始获取“+url+”的服务器时间（GMT DATE）");
   auto request = engine::Http::get(url);
-  co_await engine::waitUntil([request] { return request->done(); });
+  co_await request->completion();
   if (!request->succeeded()) {
     engine::Log::debug("server time from ", url, " failed: ", request->error());
     StartRetry();

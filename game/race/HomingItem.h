@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+// A pick-up that, once given a Track, flies to it at 30 units per second of game
+// time and credits the run on arrival, once.
+class HomingItem : public engine::Component {
+ public:
+  static constexpr float kSpeed = 30.0f;
+  static constexpr float kArrivalDistance = 0.5f;
+
+  engine::Ref<engine::Transform> Track;
+  std::function<void()> AddCurrencyAction;
+
+ protected:
+  void fixedUpdate() override;
+};
