@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -118,14 +119,19 @@ void Canvas::drawOverlay(Draw2D& draw) {
 void Canvas::drawTree(GameObject& object, Draw2D& draw, float alpha) {
   if (!object.activeInHierarchy())
     return;
-  alpha = CanvasGroup::combineAlpha(object, alpha);
-  if (alpha > 0.0f) {
-    for (Graphic* graphic : object.getComponents<Graphic>()) {
-      if (graphic->isActiveAndEnabled())
-        graphic->draw(draw, alpha);
-    }
+  UiParts parts(object);
+  for (std::size_t i = 0; i < parts.groupCount; ++i) {
+    CanvasGroup& group = *parts.groups[i];
+    if (group.enabled())
+      alpha = group.ignoreParentGroups() ? group.alpha() : alpha * group.alpha();
   }
-  RectMask* mask = object.getComponent<RectMask>();
+  if (alpha > 0.0f) {
+    parts.forEachGraphic([&](Graphic& graphic) {
+      if (graphic.isActiveAndEnabled())
+        graphic.draw(draw, alpha);
+    });
+  }
+  RectMask* mask = parts.mask;
   bool clipping = mask && mask->isActiveAndEnabled();
   if (clipping)
     draw.pushClip(mask->clipRect());

@@ -35,38 +35,10 @@ void CanvasGroup::setAlpha(float alpha) {
   alpha_ = clamp01(alpha);
 }
 
-float CanvasGroup::combineAlpha(const GameObject& object, float parentAlpha) {
-  float alpha = parentAlpha;
-  for (CanvasGroup* group : object.getComponents<CanvasGroup>()) {
-    if (!group->enabled())
-      continue;
-    alpha = group->ignoreParentGroups_ ? group->alpha_ : alpha * group->alpha_;
-  }
-  return alpha;
-}
-
-float CanvasGroup::alphaAt(const GameObject& object) {
-  float alpha = 1.0f;
-  forEachGroup(object, [&alpha](CanvasGroup& g) {
-    alpha *= g.alpha();
-    return true;
-  });
-  return alpha;
-}
-
 bool CanvasGroup::interactableAt(const GameObject& object) {
   bool on = true;
   forEachGroup(object, [&on](CanvasGroup& g) {
     on = on && g.interactable();
-    return on;
-  });
-  return on;
-}
-
-bool CanvasGroup::blocksRaycastsAt(const GameObject& object) {
-  bool on = true;
-  forEachGroup(object, [&on](CanvasGroup& g) {
-    on = on && g.blocksRaycasts();
     return on;
   });
   return on;

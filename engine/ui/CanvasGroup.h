@@ -21,12 +21,8 @@ class CanvasGroup : public Component {
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
   void setIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
-  // The alpha for an object given the alpha coming down from its parent.
-  static float combineAlpha(const GameObject& object, float parentAlpha);
-  // The effect of all groups at and above an object.
-  static float alphaAt(const GameObject& object);
+  // Whether the groups at and above an object leave its controls interactable.
   static bool interactableAt(const GameObject& object);
-  static bool blocksRaycastsAt(const GameObject& object);
 
  private:
   float alpha_ = 1.0f;

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -63,23 +64,24 @@ void collectHits(GameObject& object, Vec2 point, HitState state, Canvas* canvas,
                  std::vector<RaycastResult>& out) {
   if (!object.activeInHierarchy())
     return;
-  for (CanvasGroup* group : object.getComponents<CanvasGroup>()) {
-    if (!group->enabled())
+  UiParts parts(object);
+  for (std::size_t i = 0; i < parts.groupCount; ++i) {
+    CanvasGroup& group = *parts.groups[i];
+    if (!group.enabled())
       continue;
-    if (group->ignoreParentGroups())
-      state = {group->alpha(), group->blocksRaycasts()};
+    if (group.ignoreParentGroups())
+      state = {group.alpha(), group.blocksRaycasts()};
     else
-      state = {state.alpha * group->alpha(), state.blocks && group->blocksRaycasts()};
+      state = {state.alpha * group.alpha(), state.blocks && group.blocksRaycasts()};
   }
   // A group faded out to nothing does not catch the pointer either.
   if (state.blocks && state.alpha > 0.0f) {
-    for (Graphic* graphic : object.getComponents<Graphic>()) {
-      if (graphic->isActiveAndEnabled() && graphic->raycastTarget() && graphic->hitBy(point))
-        out.push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), canvas, point});
-    }
+    parts.forEachGraphic([&](Graphic& graphic) {
+      if (graphic.isActiveAndEnabled() && graphic.raycastTarget() && graphic.hitBy(point))
+        out.push_back({Ref<GameObject>(object), Ref<Graphic>(&graphic), canvas, point});
+    });
   }
-  if (RectMask* mask = object.getComponent<RectMask>();
-      mask && mask->isActiveAndEnabled() && !mask->allows(point))
+  if (RectMask* mask = parts.mask; mask && mask->isActiveAndEnabled() && !mask->allows(point))
     return;
   std::vector<Transform*> children = object.transform().children();
   for (Transform* child : children)
