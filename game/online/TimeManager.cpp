@@ -11,19 +11,8 @@
 #include "engine/tasks/Routines.h"
 #include "game/foundation/GameUtil.h"
 
-namespace {
-
-// Used when the settings name no sites: any site that sends a standard Date header serves.
-const std::vector<std::string> kDefaultSites{"https://www.bing.com", "https://www.blogger.com",
-                                             "https://medium.com", "https://github.com",
-                                             "https://www.bbc.com"};
-
-}  // namespace
-
 TimeManager::TimeManager() {
   _urllList = engine::Settings::getStringList("time.sites");
-  if (_urllList.empty())
-    _urllList = kDefaultSites;
 }
 
 TimeManager& TimeManager::Current() {
@@ -35,6 +24,11 @@ TimeManager& TimeManager::Current() {
 
 void TimeManager::start() {
   _lastRealtimeSinceStartup = static_cast<float>(engine::Time::realtimeSinceStartup());
+  if (_urllList.empty()) {
+    engine::Log::error(
+        "no time sites in the settings (\"time.sites\"): the server clock stays unset");
+    return;
+  }
   StartFetch(GetCurUrl());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "engine/sdk/SignInService.h"
 #include "game/foundation/MessageManager.h"
@@ -29,14 +30,17 @@ class GameFixture : public ::testing::Test {
     SingletonRegistry::resetAllForTests();
     engine::SignInService::resetForTests();
     engine::Input::reset();
+    engine::Settings::clear();
+    engine::Settings::load();
     engine::EngineOptions options;
     options.headless = true;
     engine = CreateGameEngine(options);
   }
   void TearDown() override {
-    // Singletons may hold references into this engine's world.
-    SingletonRegistry::resetAllForTests();
+    // The world goes first: its destroy steps still reach the singletons. What the
+    // singletons hold of it afterwards are references, which read as empty.
     engine.reset();
+    SingletonRegistry::resetAllForTests();
     engine::Paths::setPersistentData({});
     engine::Device::overrideUniqueIdentifier("");
     std::error_code ec;

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/sdk/SignInService.h"
+#include "game/data/ConfigManger.h"
+#include "game/flow/SenceManger.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/UIManager.h"
+#include "game/race/NPCAI.h"
+#include "game/race/TaskItem.h"
+#include "tests/game/support/AssetOverlay.h"
+#include "tests/game/support/GameFixture.h"
+
+namespace {
+
+class StandInPanel : public UIPanelBase {
+  ENGINE_COMPONENT(StandInPanel)
+};
+
+// The whole road of a run, with stand-ins for the panels that later parts add.
+class SceneFlow : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    engine->registry().add<StandInPanel>();
+    overlay = std::make_unique<AssetOverlay>();
+    for (const char* name : {"LoginPanel", "LobbyPanel", "BattlePanel"}) {
+      overlay->write(
+          std::string("Prefabs/UI/") + name + ".json",
+          R"({ "components": [ { "type": "RectTransform" }, { "type": "StandInPanel" } ] })");
+    }
+    engine::Random::seed(5);
+    engine->loadScene("Scenes/Main");
+    engine->runFrames(2);
+    ConfigManger::Instance().ReadJson("road");
+  }
+  void TearDown() override {
+    overlay.reset();
+    GameFixture::TearDown();
+  }
+
+  bool panelOpen(const std::string& name) {
+    return UIManager::Instance().GetPanel<UIPanelBase>(name) != nullptr;
+  }
+
+  void enterMap(int mode) {
+    SenceManger& flow = SenceManger::Instance();
+    flow.Mode = mode;
+    ConfigManger::Instance().UserData.CurMapID = 1;
+    flow.LoadCurScene();
+    ASSERT_TRUE(panelOpen("LoadingPanel"));
+    ASSERT_TRUE(engine->runUntil([&] { return flow.Start && !panelOpen("LoadingPanel"); }, 200));
+    EXPECT_EQ(engine->world().activeScene().path(), "Scenes/Map/Demo_Scene_Field");
+    EXPECT_TRUE(panelOpen("BattlePanel"));
+  }
+
+  void backToLobby() {
+    SenceManger& flow = SenceManger::Instance();
+    flow.Start = false;
+    flow.EndGame();
+    ASSERT_TRUE(engine->runUntil(
+        [&] { return panelOpen("LobbyPanel") && !panelOpen("LoadingPanel"); }, 200));
+    EXPECT_EQ(engine->world().activeScene().path(), "Scenes/Main");
+    EXPECT_FALSE(panelOpen("BattlePanel"));
+    EXPECT_FALSE(flow.SenceRoot->activeSelf());
+    EXPECT_EQ(flow.ItemRoot->transform().childCount(), 0);
+    EXPECT_EQ(flow.HeroRoot->transform().childCount(), 0);
+    EXPECT_EQ(flow.NPCRoot->transform().childCount(), 0);
+    EXPECT_FALSE(flow.MainLine);
+  }
+
+  std::unique_ptr<AssetOverlay> overlay;
+};
+
+}  // namespace
+
+TEST_F(SceneFlow, StartUpShowsTheSignInOnceAndPlaysTheLobbyMusic) {
+  EXPECT_TRUE(panelOpen("LoginPanel"));
+  EXPECT_TRUE(panelOpen("SystemPanel"));
+  EXPECT_EQ(engine::SignInService::initializeCount(), 1);
+  EXPECT_EQ(engine::SignInService::config().clientId.size(), 18u);
+  EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+  AudioManager* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  ASSERT_NE(audio->SourceOf("Login"), nullptr);
+  EXPECT_TRUE(audio->SourceOf("Login")->isPlaying());
+  UIManager::Instance().HidePanel("LoginPanel", true);
+  engine::Time::setTimeScale(0);
+  engine->loadScene("Scenes/Main");
+  engine->runFrames(2);
+  EXPECT_EQ(engine::SignInService::initializeCount(), 1);
+  EXPECT_FALSE(panelOpen("LoginPanel"));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(AudioManager::Instance()->SourceOf("Login")->isPlaying());
+}
+
+TEST_F(SceneFlow, ExplorationRunIsSetUpAndClearedTwice) {
+  for (int run = 0; run < 2; ++run) {
+    enterMap(1);
+    SenceManger& flow = SenceManger::Instance();
+    EXPECT_EQ(flow.Boundary, (engine::Vec4{-250, -250, 250, 250}));
+    EXPECT_EQ(flow.SpeedItemList.size(), 200u);
+    EXPECT_EQ(flow.BigStoneItemList.size(), 50u);
+    EXPECT_EQ(flow.StoneItemList.size(), 1500u);
+    EXPECT_TRUE(flow.TaskItemList.empty());
+    EXPECT_TRUE(flow.NPCAIList.empty());
+    EXPECT_EQ(flow.ItemRoot->transform().childCount(), 1750);
+    EXPECT_EQ(flow.SpeedItemList.front()->gameObject().name(), "SpeedItem");
+    EXPECT_FALSE(flow.VirtualCameraTask->activeSelf());
+    ASSERT_EQ(flow.HeroRoot->transform().childCount(), 1);
+    EXPECT_TRUE(flow.PlayerAnimator);
+    EXPECT_TRUE(flow.Effect_Upgrades && flow.Effect_qiuck_trave && flow.Effect_attck);
+    engine::Transform* anchor = flow.PlayerAnimator->transform().find("All/weapon/weapon");
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_EQ(anchor->childCount(), 1);
+    EXPECT_EQ(anchor->child(0)->gameObject().name(), "weapone_1_a");
+    EXPECT_EQ(flow.WeaponRB->transform().position(), (engine::Vec3{0, 45, -200}));
+    flow.StartGame();
+    EXPECT_FALSE(flow.MainLine->enabled());  // no line shows in Exploration
+    EXPECT_TRUE(AudioManager::Instance()->SourceOf("say_1") != nullptr);
+    backToLobby();
+  }
+}
+
+TEST_F(SceneFlow, CompetitionRunHasTwoRivalsAndAnEndMarker) {
+  enterMap(2);
+  SenceManger& flow = SenceManger::Instance();
+  ASSERT_EQ(flow.NPCAIList.size(), 2u);
+  engine::Vec3 start = flow.MainLine->getPosition(0);
+  EXPECT_EQ(flow.NPCAIList[0]->Index, 1);
+  EXPECT_EQ(flow.NPCAIList[1]->Index, 2);
+  engine::Vec3 p0 = flow.NPCAIList[0]->path().front();
+  EXPECT_EQ(p0, start);
+  // Player hero 1: the rivals fly heroes 2 and 3.
+  auto heroOf = [](NPCAI& rival) { return rival.transform().child(0)->gameObject().name(); };
+  EXPECT_EQ(heroOf(*flow.NPCAIList[0]), "hero_02");
+  EXPECT_EQ(heroOf(*flow.NPCAIList[1]), "hero_03");
+  int last = flow.MainLine->positionCount() - 1;
+  EXPECT_EQ(flow.EndPos->transform().position(), flow.MainLine->getPosition(last));
+  EXPECT_TRUE(flow.EndPos->activeSelf());
+  EXPECT_FALSE(flow.SpeedItemList.empty());
+  EXPECT_FALSE(flow.StoneItemList.empty());
+  EXPECT_FALSE(flow.MainLine->enabled());
+  flow.StartGame();  // the race panel's start
+  EXPECT_TRUE(flow.MainLine->enabled());
+  backToLobby();
+  // The end marker keeps its place after the run.
+  EXPECT_EQ(flow.EndPos->transform().position().z, 215.0f);
+}
+
+TEST_F(SceneFlow, TaskRunUsesTheTaskCameraAndLanes) {
+  enterMap(3);
+  SenceManger& flow = SenceManger::Instance();
+  EXPECT_TRUE(flow.VirtualCameraTask->activeSelf());
+  EXPECT_EQ(flow.TaskFollow->position(), flow.MainLine->getPosition(0));
+  EXPECT_TRUE(flow.AuxiliaryLine_1 && flow.AuxiliaryLine_3);
+  EXPECT_FALSE(flow.TaskItemList.empty());
+  EXPECT_FALSE(flow.HideWeaponList.empty());
+  EXPECT_LE(flow.StoneItemList.size(), 19u);
+  for (const auto& t : flow.TaskItemList) {
+    int lane = t->gameObject().getComponent<TaskItem>()->IndexLine;
+    EXPECT_TRUE(lane >= 1 && lane <= 3);
+  }
+  backToLobby();
+}
+
+TEST_F(SceneFlow, MapSceneWithoutItsObjectsLeavesTheLoadingScreenUp) {
+  overlay->write("Scenes/Map/Demo_Scene_Field.json", R"({ "objects": [ { "name": "Empty" } ] })");
+  SenceManger& flow = SenceManger::Instance();
+  flow.Mode = 1;
+  ConfigManger::Instance().UserData.CurMapID = 1;
+  std::string log;
+  engine::Log::setCapture(&log);
+  flow.LoadCurScene();
+  engine->runFrames(20);
+  engine::Log::setCapture(nullptr);
+  EXPECT_FALSE(flow.Start);
+  EXPECT_TRUE(panelOpen("LoadingPanel"));
+  EXPECT_NE(log.find("AirWall_X_0"), std::string::npos);
+}
