@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Frustum;
 class MeshRenderer;
 
 // Groups mesh renderers that share a mesh and a material, so that each group
@@ -16,7 +17,9 @@ class DrawBatcher {
     std::vector<InstanceBatch> opaque;
     std::vector<InstanceBatch> transparent;
   };
-  static Batches build(const std::vector<MeshRenderer*>& renderers);
+  // With a frustum, renderers wholly outside it are left out.
+  static Batches build(const std::vector<MeshRenderer*>& renderers,
+                       const Frustum* visible = nullptr);
 };
 
 }  // namespace engine

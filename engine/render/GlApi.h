@@ -19,6 +19,7 @@
   X(PFNGLDEPTHMASKPROC, DepthMask)                             \
   X(PFNGLDEPTHFUNCPROC, DepthFunc)                             \
   X(PFNGLCULLFACEPROC, CullFace)                               \
+  X(PFNGLFRONTFACEPROC, FrontFace)                             \
   X(PFNGLSCISSORPROC, Scissor)                                 \
   X(PFNGLFINISHPROC, Finish)                                   \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \

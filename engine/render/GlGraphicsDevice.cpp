@@ -1,5 +1,6 @@
 #include "engine/render/GlGraphicsDevice.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -40,8 +41,7 @@ GlGraphicsDevice::GlGraphicsDevice(void* (*lookup)(const char*), std::function<v
       Attributes{{0, "aPosition"}, {1, "aNormal"}, {2, "aUv"}, {3, "aColor"}, {4, "aModel"}});
   dynamic_ = std::make_unique<GlProgram>("dynamic", glsl::kDynamicVertex, glsl::kDynamicFragment,
                                          Attributes{{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
-  sky_ =
-      std::make_unique<GlProgram>("sky", glsl::kFullscreenVertex, glsl::kSkyFragment, Attributes{});
+  sky_ = std::make_unique<GlProgram>("sky", glsl::kSkyVertex, glsl::kSkyFragment, Attributes{});
   copy_ = std::make_unique<GlProgram>("copy", glsl::kFullscreenVertex, glsl::kCopyFragment,
                                       Attributes{});
   radialBlur_ = std::make_unique<GlProgram>("radial blur", glsl::kFullscreenVertex,
@@ -96,7 +96,8 @@ void GlGraphicsDevice::beginFrame(int width, int height) {
       destroyTarget(*screen_);
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    screen_ = std::make_unique<RenderTexture>(RenderTextureDesc{width_, height_});
+    screen_ = std::make_unique<RenderTexture>(
+        RenderTextureDesc{width_, height_, TextureFormat::RGBA8, 24});
     createTarget(*screen_);
   }
   clearTarget(*screen_, Color::black());
@@ -263,18 +264,28 @@ void GlGraphicsDevice::beginCamera(const CameraFrame& frame) {
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Disable(GL_CULL_FACE);
   gl::Disable(GL_BLEND);
-  if (frame.clear == CameraClear::Sky) {
-    gl::Disable(GL_DEPTH_TEST);
-    sky_->use();
-    sky_->set("uInvViewProj", (frame.projection * frame.view).inverse());
-    sky_->set("uTop", frame.skyTop);
-    sky_->set("uHorizon", frame.skyHorizon);
-    sky_->set("uBottom", frame.skyBottom);
-    gl::BindVertexArray(emptyVao_);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
-  }
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
+}
+
+void GlGraphicsDevice::drawSky(const CameraFrame& frame) {
+  bindTarget(frame.target);
+  // At the far plane with the depth test on: only pixels nothing covers are shaded.
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_BLEND);
+  sky_->use();
+  float tanY = std::tan(frame.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+  sky_->set("uCameraRotation", Mat4::rotation(frame.rotation));
+  sky_->set("uTanHalfFov", tanY * frame.aspect, tanY);
+  sky_->set("uTop", frame.skyTop);
+  sky_->set("uHorizon", frame.skyHorizon);
+  sky_->set("uBottom", frame.skyBottom);
+  gl::BindVertexArray(emptyVao_);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  gl::BindVertexArray(0);
+  gl::DepthMask(GL_TRUE);
 }
 
 void GlGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFrame& frame) {
@@ -284,6 +295,14 @@ void GlGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFra
   const Material& material = *batch.material;
   bindTarget(frame.target);
   gl::Enable(GL_DEPTH_TEST);
+  // Clockwise seen from outside is clockwise on screen in this left-handed view.
+  if (material.getFloat("_Cull", 1.0f) != 0.0f) {
+    gl::Enable(GL_CULL_FACE);
+    gl::FrontFace(GL_CW);
+    gl::CullFace(GL_BACK);
+  } else {
+    gl::Disable(GL_CULL_FACE);
+  }
   if (material.transparent()) {
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -309,6 +328,7 @@ void GlGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFra
   gl::DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.transforms.size()));
   gl::BindVertexArray(0);
+  gl::Disable(GL_CULL_FACE);
   gl::DepthMask(GL_TRUE);
 }
 

@@ -112,20 +112,29 @@ void main() {
 }
 )";
 
+// The screen-covering triangle on the far plane; each corner carries its view
+// ray (linear across the screen), so the pixels only normalise it.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uCameraRotation;
+uniform vec2 uTanHalfFov;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vRay = mat3(uCameraRotation) * vec3(p * uTanHalfFov, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vUv;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
 out vec4 fragColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-  vec4 near = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
-  float h = dir.y;
-  vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(h, 0.6))
-                    : mix(uHorizon.rgb, uBottom.rgb, pow(-h, 0.4));
+  float h = normalize(vRay).y;
+  vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, sqrt(h))
+                    : mix(uHorizon.rgb, uBottom.rgb, sqrt(-h));
   fragColor = vec4(c, 1.0);
 }
 )";

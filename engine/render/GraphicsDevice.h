@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,9 @@ struct CameraFrame {
   Vec3 position;
   Vec3 right{1, 0, 0};
   Vec3 up{0, 1, 0};
+  Quat rotation;
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float aspect = 1.0f;
   RenderTexture* target = nullptr;
   CameraClear clear = CameraClear::Sky;
   Color background;
@@ -59,8 +63,12 @@ class GraphicsDevice {
   virtual void createTarget(RenderTexture& texture) = 0;
   virtual void destroyTarget(RenderTexture& texture) = 0;
   virtual void clearTarget(RenderTexture& texture, Color color) = 0;
-  // Binds the camera's target and clears it to the sky or its background.
+  // Binds the camera's target and clears it to its background (the horizon
+  // colour for a sky camera).
   virtual void beginCamera(const CameraFrame& frame) = 0;
+  // The sky gradient behind what is drawn so far (drawn after the opaque objects
+  // so that covered pixels cost nothing).
+  virtual void drawSky(const CameraFrame& frame) = 0;
   virtual void drawInstances(const InstanceBatch& batch, const CameraFrame& frame) = 0;
   // Alpha-blended triangles without depth writes (lines, particles).
   virtual void drawTriangles(const std::vector<DynamicVertex>& vertices, const Material& material,
@@ -72,6 +80,9 @@ class GraphicsDevice {
   virtual void blit(const RenderTexture* source, RenderTexture* destination,
                     const Material* material, int pass) = 0;
   virtual Draw2D& draw2D() = 0;
+  // The picture the frame ends in, with a depth buffer, when a camera at full
+  // resolution may draw straight into it; null when it must not.
+  virtual RenderTexture* screenTarget() { return nullptr; }
   // Draws the queued 2D work and shows the frame.
   virtual void endFrame() = 0;
   // The last finished frame, rows from the top.

@@ -27,7 +27,8 @@ struct TextureSlot {
 // How a surface is drawn: a shader name and the named values it reads.
 // Built-in shaders: "Lit" (default), "Unlit", "Particle" (additive-free alpha
 // billboards), "Blit" (copy), "RadialBlur". Colours go by "_Color", the main
-// picture by "_MainTex"; other names are free for the game's own shaders.
+// picture by "_MainTex"; "_Cull" 0 draws both sides of a mesh; other names are free for the game's
+// own shaders.
 class Material {
  public:
   explicit Material(std::string shader = "Lit") : shader_(std::move(shader)) {}

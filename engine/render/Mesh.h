@@ -29,6 +29,12 @@ class Mesh {
   std::size_t triangleCount() const { return indices.size() / 3; }
   // Fills normals from the triangles (smooth, area weighted).
   void recalculateNormals();
+  // A sphere around every position, recomputed after markChanged().
+  struct Sphere {
+    Vec3 center;
+    float radius = 0.0f;
+  };
+  const Sphere& bounds() const;
 
  private:
   static std::uint64_t nextId() {
@@ -37,6 +43,8 @@ class Mesh {
   }
   std::uint64_t id_;
   std::uint64_t version_ = 1;
+  mutable Sphere bounds_;
+  mutable std::uint64_t boundsVersion_ = 0;
 };
 
 }  // namespace engine

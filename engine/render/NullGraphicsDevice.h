@@ -27,6 +27,7 @@ class NullGraphicsDevice : public GraphicsDevice {
   void destroyTarget(RenderTexture& texture) override;
   void clearTarget(RenderTexture& /*texture*/, Color /*color*/) override {}
   void beginCamera(const CameraFrame& frame) override;
+  void drawSky(const CameraFrame& /*frame*/) override {}
   void drawInstances(const InstanceBatch& batch, const CameraFrame& frame) override;
   void drawTriangles(const std::vector<DynamicVertex>& vertices, const Material& material,
                      const CameraFrame& frame) override;

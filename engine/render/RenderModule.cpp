@@ -12,6 +12,7 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/DynamicGeometry.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlGraphicsDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
@@ -47,6 +48,9 @@ CameraFrame frameFor(const Camera& camera, RenderTexture* target) {
   f.position = camera.transform().position();
   f.right = camera.transform().right();
   f.up = camera.transform().up();
+  f.rotation = camera.transform().rotation();
+  f.fieldOfView = camera.fieldOfView;
+  f.aspect = aspect;
   f.target = target;
   f.clear = camera.clear;
   f.background = camera.backgroundColor;
@@ -145,7 +149,12 @@ void RenderModule::renderCamera(Camera& camera) {
   data.camera = &camera;
   data.width = std::max(1, static_cast<int>(Screen::width() * scale));
   data.height = std::max(1, static_cast<int>(Screen::height() * scale));
-  data.colorTarget = pool_->get({data.width, data.height, TextureFormat::RGBA8, 24});
+  RenderTexture* screen = device_->screenTarget();
+  // At full resolution the camera draws straight into the frame's picture,
+  // which saves a copy of the whole screen.
+  bool direct = screen && screen->width() == data.width && screen->height() == data.height;
+  data.colorTarget =
+      direct ? screen : pool_->get({data.width, data.height, TextureFormat::RGBA8, 24});
   ShaderGlobals::setTexture("_CameraColorTexture", data.colorTarget);
 
   PassQueue queue;
@@ -163,9 +172,12 @@ void RenderModule::renderCamera(Camera& camera) {
 
   CameraFrame frame = frameFor(camera, data.colorTarget);
   device_->beginCamera(frame);
-  DrawBatcher::Batches batches = DrawBatcher::build(LiveList<MeshRenderer>::items());
+  Frustum visible(frame.projection * frame.view);
+  DrawBatcher::Batches batches = DrawBatcher::build(LiveList<MeshRenderer>::items(), &visible);
   for (const auto& batch : batches.opaque)
     device_->drawInstances(batch, frame);
+  if (frame.clear == CameraClear::Sky)
+    device_->drawSky(frame);
   runPasses(queue, 0, static_cast<int>(RenderPassEvent::AfterRenderingSkybox), context, data);
   for (const auto& batch : batches.transparent)
     device_->drawInstances(batch, frame);
@@ -182,9 +194,11 @@ void RenderModule::renderCamera(Camera& camera) {
   for (RenderPass* pass : queue.passes())
     pass->onCameraCleanup(cleanup);
   context.executeCommandBuffer(cleanup);
-  device_->blit(data.colorTarget, nullptr, nullptr, 0);
+  if (!direct) {
+    device_->blit(data.colorTarget, nullptr, nullptr, 0);
+    pool_->release(data.colorTarget);
+  }
   journal_ = context.journal();
-  pool_->release(data.colorTarget);
 }
 
 void RenderModule::runPasses(PassQueue& queue, int after, int upTo, RenderContext& context,
