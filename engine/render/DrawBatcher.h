@@ -17,9 +17,16 @@ class DrawBatcher {
     std::vector<InstanceBatch> opaque;
     std::vector<InstanceBatch> transparent;
   };
-  // With a frustum, renderers wholly outside it are left out.
-  static Batches build(const std::vector<MeshRenderer*>& renderers,
-                       const Frustum* visible = nullptr);
+  // What the camera sees: renderers (and mesh parts) wholly outside the frustum
+  // are left out, and small ones drawn with their mesh's coarse version.
+  struct View {
+    const Frustum* frustum = nullptr;
+    Vec3 eye;
+    float pixelsPerUnit = 0.0f;  // on screen, for an object one unit away
+  };
+  // Below this projected radius, in pixels, the coarse mesh is drawn.
+  static constexpr float kCoarseBelowPixels = 10.0f;
+  static Batches build(const std::vector<MeshRenderer*>& renderers, const View* view = nullptr);
 };
 
 }  // namespace engine

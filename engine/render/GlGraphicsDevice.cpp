@@ -325,8 +325,15 @@ void GlGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFra
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.transforms.size() * sizeof(Mat4)),
                  batch.transforms.data(), GL_STREAM_DRAW);
   gl::BindVertexArray(m.vao);
-  gl::DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch.transforms.size()));
+  auto copies = static_cast<GLsizei>(batch.transforms.size());
+  if (batch.ranges.empty()) {
+    gl::DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, copies);
+  } else {
+    for (const auto& [first, count] : batch.ranges) {
+      gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(first * sizeof(std::uint32_t)), copies);
+    }
+  }
   gl::BindVertexArray(0);
   gl::Disable(GL_CULL_FACE);
   gl::DepthMask(GL_TRUE);

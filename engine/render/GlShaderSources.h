@@ -12,55 +12,54 @@ in vec2 aUv;
 in vec4 aColor;
 in mat4 aModel;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec4 uLightColor;
+uniform vec4 uAmbient;
+uniform int uFog;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPos;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vLight;
+out float vFog;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(aModel) * aNormal;
   vUv = aUv;
   vColor = aColor;
+  // Lit per vertex: the meshes are smooth and small on screen, and the
+  // software rasteriser pays for every pixel instruction.
+  vLight = vec3(1.0);
+  if (uLit == 1) {
+    vec3 n = normalize(mat3(aModel) * aNormal);
+    vLight = uAmbient.rgb + uLightColor.rgb * max(dot(n, -normalize(uLightDir)), 0.0);
+  }
+  vFog = 0.0;
+  if (uFog == 1) {
+    float d = distance(world.xyz, uCameraPos);
+    vFog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  }
   gl_Position = uViewProj * world;
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vLight;
+in float vFog;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec4 uMainTexST;
 uniform int uFlipV;
-uniform int uLit;
-uniform vec3 uLightDir;
-uniform vec4 uLightColor;
-uniform vec4 uAmbient;
 uniform vec4 uEmission;
-uniform int uFog;
 uniform vec4 uFogColor;
-uniform vec2 uFogRange;
-uniform vec3 uCameraPos;
 out vec4 fragColor;
 void main() {
   vec2 uv = vUv * uMainTexST.xy + uMainTexST.zw;
   if (uFlipV == 1) uv.y = 1.0 - uv.y;
   vec4 base = uColor * vColor * texture(uMainTex, uv);
-  vec3 rgb = base.rgb;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -normalize(uLightDir)), 0.0);
-    rgb = base.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse);
-  }
-  rgb += uEmission.rgb;
-  if (uFog == 1) {
-    float d = distance(vWorld, uCameraPos);
-    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    rgb = mix(rgb, uFogColor.rgb, f);
-  }
+  vec3 rgb = mix(base.rgb * vLight + uEmission.rgb, uFogColor.rgb, vFog);
   fragColor = vec4(rgb, base.a);
 }
 )";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -45,6 +47,8 @@ struct InstanceBatch {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;
   std::vector<Mat4> transforms;
+  // Index ranges (first, count) to draw; empty draws the whole mesh.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
 };
 
 struct DynamicVertex {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -35,6 +36,18 @@ class Mesh {
     float radius = 0.0f;
   };
   const Sphere& bounds() const;
+
+  // Pieces of a large mesh (terrain) that are culled one by one: ranges of
+  // `indices` with their own bounds. Empty: the mesh is one piece.
+  struct Part {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    Sphere bounds;
+  };
+  std::vector<Part> parts;
+  // A version with fewer triangles, drawn where the object covers only a few
+  // pixels; none for meshes that are already coarse.
+  std::shared_ptr<const Mesh> coarse;
 
  private:
   static std::uint64_t nextId() {

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+// Segments of the coarse version of a round shape (seen at a few pixels).
+constexpr int kCoarseSegments = 6;
 
 std::uint32_t addVertex(Mesh& mesh, Vec3 p, Vec3 n, Vec2 uv) {
   mesh.positions.push_back(p);
@@ -132,6 +134,8 @@ std::shared_ptr<Mesh> MeshFactory::sphere(float radius, int segments, int rings)
   for (int r = 0; r < rings; ++r)
     joinRings(*mesh, r * row, (r + 1) * row, segments);
   orientTriangles(*mesh);
+  if (segments > kCoarseSegments)
+    mesh->coarse = sphere(radius, kCoarseSegments, std::max(3, rings / 3));
   return mesh;
 }
 
@@ -144,6 +148,8 @@ std::shared_ptr<Mesh> MeshFactory::cylinder(float radius, float height, int segm
   addCap(*mesh, radius, height * 0.5f, segments, true);
   addCap(*mesh, radius, -height * 0.5f, segments, false);
   orientTriangles(*mesh);
+  if (segments > kCoarseSegments)
+    mesh->coarse = cylinder(radius, height, kCoarseSegments);
   return mesh;
 }
 
@@ -158,6 +164,8 @@ std::shared_ptr<Mesh> MeshFactory::cone(float radius, float height, int segments
   joinRings(*mesh, base, tip, segments);
   addCap(*mesh, radius, -height * 0.5f, segments, false);
   orientTriangles(*mesh);
+  if (segments > kCoarseSegments)
+    mesh->coarse = cone(radius, height, kCoarseSegments);
   return mesh;
 }
 
@@ -188,6 +196,8 @@ std::shared_ptr<Mesh> MeshFactory::capsule(float radius, float height, int segme
   for (int r = 0; r + 1 < rings; ++r)
     joinRings(*mesh, r * row, (r + 1) * row, segments);
   orientTriangles(*mesh);
+  if (segments > kCoarseSegments)
+    mesh->coarse = capsule(radius, height, kCoarseSegments);
   return mesh;
 }
 
@@ -240,11 +250,30 @@ std::shared_ptr<Mesh> MeshFactory::terrain(const Heightfield& field) {
                                       : Color::lerp(earth, rock, (t - 0.6f) / 0.4f));
     }
   }
+  // Square chunks of cells, each a part of its own, so the camera skips what
+  // lies outside its view.
+  constexpr std::uint32_t kChunk = 16;
   auto row = static_cast<std::uint32_t>(n);
-  for (std::uint32_t iz = 0; iz + 1 < row; ++iz) {
-    for (std::uint32_t ix = 0; ix + 1 < row; ++ix) {
-      std::uint32_t a = iz * row + ix;
-      addQuad(*mesh, a, a + row, a + row + 1, a + 1);
+  for (std::uint32_t cz = 0; cz + 1 < row; cz += kChunk) {
+    for (std::uint32_t cx = 0; cx + 1 < row; cx += kChunk) {
+      Mesh::Part part;
+      part.firstIndex = static_cast<std::uint32_t>(mesh->indices.size());
+      Vec3 low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
+      for (std::uint32_t iz = cz; iz < std::min(cz + kChunk, row - 1); ++iz) {
+        for (std::uint32_t ix = cx; ix < std::min(cx + kChunk, row - 1); ++ix) {
+          std::uint32_t a = iz * row + ix;
+          addQuad(*mesh, a, a + row, a + row + 1, a + 1);
+          for (std::uint32_t corner : {a, a + row + 1}) {
+            Vec3 p = mesh->positions[corner];
+            low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+          }
+        }
+      }
+      part.indexCount = static_cast<std::uint32_t>(mesh->indices.size()) - part.firstIndex;
+      part.bounds.center = (low + high) * 0.5f;
+      part.bounds.radius = Vec3::distance(high, part.bounds.center);
+      mesh->parts.push_back(part);
     }
   }
   std::vector<Color> colors = mesh->colors;

@@ -173,7 +173,9 @@ void RenderModule::renderCamera(Camera& camera) {
   CameraFrame frame = frameFor(camera, data.colorTarget);
   device_->beginCamera(frame);
   Frustum visible(frame.projection * frame.view);
-  DrawBatcher::Batches batches = DrawBatcher::build(LiveList<MeshRenderer>::items(), &visible);
+  DrawBatcher::View view{&visible, frame.position,
+                         data.height / (2.0f * std::tan(camera.fieldOfView * 0.5f * 0.0174533f))};
+  DrawBatcher::Batches batches = DrawBatcher::build(LiveList<MeshRenderer>::items(), &view);
   for (const auto& batch : batches.opaque)
     device_->drawInstances(batch, frame);
   if (frame.clear == CameraClear::Sky)

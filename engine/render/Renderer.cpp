@@ -8,7 +8,28 @@ namespace engine {
 
 namespace {
 
+std::shared_ptr<Material> sharedByText(const Json& description);
+
 std::shared_ptr<Material> sharedByDescription(const Json& description) {
+  // Copies of one template share its description node: a pointer lookup finds them
+  // without writing the description out. The entry holds the node's document, so
+  // its address cannot be reused while the entry lives.
+  struct Seen {
+    Json node;
+    std::weak_ptr<Material> made;
+  };
+  static std::map<const void*, Seen> byNode;
+  auto seen = byNode.find(description.identity());
+  if (seen != byNode.end()) {
+    if (auto existing = seen->second.made.lock())
+      return existing;
+  }
+  auto made = sharedByText(description);
+  byNode[description.identity()] = Seen{description, made};
+  return made;
+}
+
+std::shared_ptr<Material> sharedByText(const Json& description) {
   static std::map<std::string, std::weak_ptr<Material>> cache;
   std::string key = description.dump();
   if (auto existing = cache[key].lock())

@@ -5,6 +5,9 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Heightfield.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/LiveList.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,6 +62,46 @@ TEST(DrawBatcher, CopiesOfATemplateShareOneInstancedDraw) {
   ASSERT_EQ(batches.opaque.size(), 1u);
   EXPECT_EQ(batches.opaque[0].transforms.size(), 1752u);
   EXPECT_FLOAT_EQ(batches.opaque[0].material->color().g, 0.9f);
+}
+
+TEST(DrawBatcher, CameraViewDropsHiddenObjectsAndTerrainPartsAndCoarsensSmallOnes) {
+  auto engine = createEngine({});
+  auto& cameraObject = GameObject::create("Camera");
+  auto& camera = cameraObject.addComponent<Camera>();
+  cameraObject.transform().setPosition({0, 50, -300});
+  Frustum frustum(camera.projectionMatrix(540.0f / 960.0f) * camera.viewMatrix());
+  DrawBatcher::View view{&frustum, cameraObject.transform().position(), 831.0f};
+
+  auto gem = MeshFactory::sphere(1.0f, 24, 16);
+  ASSERT_NE(gem->coarse, nullptr);
+  EXPECT_LT(gem->coarse->triangleCount(), gem->triangleCount() / 4);
+  auto place = [&](Vec3 at) {
+    auto& r = GameObject::create("Gem").addComponent<MeshRenderer>();
+    r.setMesh(gem);
+    r.transform().setPosition(at);
+  };
+  place({0, 50, -280});    // 20 units ahead: about 40 pixels wide, full detail
+  place({0, 50, 200});     // 500 units ahead: a couple of pixels, coarse
+  place({0, 50, -400});    // behind the camera
+  place({400, 50, -200});  // far to the side of a narrow portrait view
+
+  Heightfield::Params params;
+  auto& ground = GameObject::create("Terrain").addComponent<MeshRenderer>();
+  ground.setMesh(MeshFactory::terrain(Heightfield(params)));
+  ASSERT_EQ(ground.mesh()->parts.size(), 64u);  // 128 cells a side in chunks of 16
+
+  auto batches = DrawBatcher::build(LiveList<MeshRenderer>::items(), &view);
+  ASSERT_EQ(batches.opaque.size(), 3u);
+  EXPECT_EQ(batches.opaque[0].mesh, gem.get());
+  EXPECT_EQ(batches.opaque[0].transforms.size(), 1u);
+  EXPECT_EQ(batches.opaque[1].mesh, gem->coarse.get());
+  EXPECT_EQ(batches.opaque[1].transforms.size(), 1u);
+  const auto& terrain = batches.opaque[2];
+  std::uint32_t drawn = 0;
+  for (const auto& [first, count] : terrain.ranges)
+    drawn += count;
+  EXPECT_GT(drawn, 0u);
+  EXPECT_LT(drawn, ground.mesh()->indices.size() * 3 / 4) << "parts beside and behind are skipped";
 }
 
 }  // namespace
