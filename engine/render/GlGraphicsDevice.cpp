@@ -435,18 +435,23 @@ void GlGraphicsDevice::endFrame() {
 }
 
 bool GlGraphicsDevice::readFrame(Image& out) {
-  if (!screen_)
+  return screen_ && readTarget(*screen_, out);
+}
+
+bool GlGraphicsDevice::readTarget(const RenderTexture& target, Image& out) {
+  if (targets_.find(target.handle()) == targets_.end())
     return false;
-  bindTarget(screen_.get());
-  std::vector<std::uint8_t> rows(static_cast<std::size_t>(width_) * height_ * 4);
+  bindTarget(&target);
+  const int w = target.width(), h = target.height();
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
   gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-  gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  out.resize(width_, height_);
+  gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  out.resize(w, h);
   auto& pixels = out.mutablePixels();
-  const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+  const std::size_t stride = static_cast<std::size_t>(w) * 4;
   // GL rows start at the bottom; the picture's at the top.
-  for (int y = 0; y < height_; ++y) {
-    std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * stride), stride,
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * stride), stride,
                 pixels.begin() + static_cast<std::ptrdiff_t>(y * stride));
   }
   for (std::size_t i = 3; i < pixels.size(); i += 4)

@@ -38,6 +38,7 @@ class GlGraphicsDevice : public GraphicsDevice {
   Draw2D& draw2D() override { return *draw2D_; }
   void endFrame() override;
   bool readFrame(Image& out) override;
+  bool readTarget(const RenderTexture& target, Image& out) override;
   void finish() override;
 
  private:

@@ -91,6 +91,8 @@ class GraphicsDevice {
   virtual void endFrame() = 0;
   // The last finished frame, rows from the top.
   virtual bool readFrame(Image& out) = 0;
+  // A render target's picture copied to memory (to show it through Draw2D).
+  virtual bool readTarget(const RenderTexture& target, Image& out) = 0;
   // Waits until the GPU has done all work so far (timing).
   virtual void finish() {}
 };

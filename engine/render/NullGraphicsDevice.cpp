@@ -51,4 +51,10 @@ bool NullGraphicsDevice::readFrame(Image& out) {
   return width_ > 0 && height_ > 0;
 }
 
+bool NullGraphicsDevice::readTarget(const RenderTexture& target, Image& out) {
+  out.resize(target.width(), target.height(),
+             Color{lastBackground_.r, lastBackground_.g, lastBackground_.b, 1});
+  return true;
+}
+
 }  // namespace engine

@@ -37,6 +37,7 @@ class NullGraphicsDevice : public GraphicsDevice {
   Draw2D& draw2D() override { return draw2D_; }
   void endFrame() override {}
   bool readFrame(Image& out) override;
+  bool readTarget(const RenderTexture& target, Image& out) override;
 
   const FrameStats& stats() const { return stats_; }
   NullDraw2D& nullDraw2D() { return draw2D_; }

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/assets/Fields.h"
@@ -25,6 +26,12 @@ std::shared_ptr<Material> sharedByDescription(const Json& description) {
       return existing;
   }
   auto made = sharedByText(description);
+  // Entries whose shared result died (a scene unloaded) only pin documents: drop them.
+  static std::size_t pruneAt = 64;
+  if (byNode.size() >= pruneAt) {
+    std::erase_if(byNode, [](const auto& entry) { return entry.second.made.expired(); });
+    pruneAt = std::max<std::size_t>(64, byNode.size() * 2);
+  }
   byNode[description.identity()] = Seen{description, made};
   return made;
 }

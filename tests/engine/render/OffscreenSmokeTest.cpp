@@ -44,6 +44,27 @@ class Panel : public Overlay2D {
   Color color_;
 };
 
+// A picture drawn inside a clip rectangle smaller than the picture.
+class Picture : public Overlay2D {
+ public:
+  Picture() : image(4, 4, Color{1, 1, 1, 1}) { OverlayRegistry::add(this); }
+  ~Picture() override { OverlayRegistry::remove(this); }
+  int overlayOrder() const override { return 2; }
+  void drawOverlay(Draw2D& draw) override {
+    Color w = Color::white();
+    draw.pushClip({200, 200, 30, 60});
+    draw.triangles({{{200, 200}, {0, 0}, w},
+                    {{260, 200}, {1, 0}, w},
+                    {{260, 260}, {1, 1}, w},
+                    {{200, 200}, {0, 0}, w},
+                    {{260, 260}, {1, 1}, w},
+                    {{200, 260}, {0, 1}, w}},
+                   &image);
+    draw.popClip();
+  }
+  Image image;
+};
+
 // Pixel (x, y) counted from the lower-left corner, as the engine's screen is.
 Color at(const Image& image, int x, int y) {
   return image.pixel(x, image.height() - 1 - y);
@@ -112,6 +133,22 @@ TEST(OffscreenRender, LitMeshChineseLabelAndOverlaysReachThePixels) {
   Color overlap = at(frame, 110, 70);
   EXPECT_GT(overlap.g, 0.9f) << "the higher overlay covers the lower one";
   EXPECT_LT(overlap.r, 0.1f);
+
+  // A picture is uploaded again when it changes, and drawn only inside its clip.
+  Picture picture;
+  engine.frame(1.0 / 60);
+  ASSERT_TRUE(renderer.device().readFrame(frame));
+  EXPECT_GT(at(frame, 215, 230).r, 0.9f);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x)
+      picture.image.setPixel(x, y, Color{0, 0, 1, 1});
+  }
+  engine.frame(1.0 / 60);
+  ASSERT_TRUE(renderer.device().readFrame(frame));
+  Color inside = at(frame, 215, 230);
+  EXPECT_GT(inside.b, 0.9f);
+  EXPECT_LT(inside.r, 0.1f);
+  EXPECT_LT(difference(at(frame, 245, 230), at(frame, 5, 230)), 0.05f) << "cut by the clip";
 }
 
 }  // namespace
