@@ -136,24 +136,19 @@ def sword(sword_id):
 # ---------------------------------------------------------------- items
 
 def item_templates():
-    write("Prefabs/Item/StoneItem", obj("StoneItem", [trigger_sphere(1.5), {"type": "StoneItem"}], [
-        obj("Crystal", [mesh("sphere", unlit([0.45, 0.95, 1.0, 1]), radius=0.6, segments=6, rings=3)],
-            scale=[0.8, 1.4, 0.8]),
-        obj("Halo", [mesh("sphere", unlit([0.5, 0.9, 1.0, 0.25], transparent=True), radius=1.0,
-                          segments=12, rings=8)]),
-    ], layer=ITEM))
+    # 1,750 of these fill an Exploration run: one shape each, bright enough to glow.
+    write("Prefabs/Item/StoneItem", obj("StoneItem", [
+        trigger_sphere(1.5), {"type": "StoneItem"},
+        mesh("sphere", unlit([0.45, 0.95, 1.0, 1]), radius=0.7, segments=6, rings=3)], layer=ITEM))
     write("Prefabs/Item/BigStoneItem", obj("BigStoneItem", [trigger_sphere(2.5), {"type": "StoneItem"}], [
         obj("Crystal", [mesh("sphere", unlit([1.0, 0.85, 0.3, 1]), radius=1.1, segments=6, rings=3)],
             scale=[0.8, 1.5, 0.8]),
         obj("Halo", [mesh("sphere", unlit([1.0, 0.8, 0.3, 0.3], transparent=True), radius=1.9,
                           segments=12, rings=8)]),
-        obj("Sparkle", [particles([1.0, 0.9, 0.5, 1], startSpeed=1.0, emissionRate=12, shapeRadius=1.2)]),
     ], layer=ITEM))
     write("Prefabs/Item/SpeedItem", obj("SpeedItem", [trigger_sphere(2.2), {"type": "SpeedItem"}], [
         obj("Arrow", [mesh("cone", unlit([0.3, 1.0, 0.5, 1]), radius=0.7, height=1.6)],
             position=[0, 0, 0.6], rotation=[90, 0, 0]),
-        obj("Tail", [mesh("cylinder", unlit([0.3, 1.0, 0.5, 0.8], transparent=True), radius=0.25,
-                          height=1.4)], position=[0, 0, -0.6], rotation=[90, 0, 0]),
         obj("Ring", [mesh("cylinder", unlit([0.6, 1.0, 0.8, 0.25], transparent=True), radius=1.8,
                           height=0.08)], rotation=[90, 0, 0]),
     ], layer=ITEM))

@@ -39,7 +39,8 @@ class Fields {
   virtual void field(std::string_view name, std::vector<float>& value) = 0;
   virtual void field(std::string_view name, std::vector<std::string>& value) = 0;
   virtual void field(std::string_view name, std::vector<Vec3>& value) = 0;
-  virtual void field(std::string_view name, Json& value) = 0;  // free-form data
+  // Free-form data; when reading, a view shared with the template (copy before changing).
+  virtual void field(std::string_view name, Json& value) = 0;
 
   template <class E>
   requires std::is_enum_v<E>

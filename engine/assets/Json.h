@@ -59,6 +59,8 @@ class Json {
   void push(const Json& value);
 
   Json deepCopy() const;
+  // Stands for this node while any handle on its document lives: caches key on it.
+  const void* identity() const { return node_; }
   std::string dump(int indent = -1) const;  // indent < 0: compact
 
  private:

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -62,6 +66,42 @@ Heightfield::Heightfield(const Params& params) : params_(params) {
       maxHeight_ = std::max(maxHeight_, height);
     }
   }
+}
+
+std::shared_ptr<const Heightfield> Heightfield::shared(const Params& params) {
+  // The key spells out every number, so equal parameters meet and others never do.
+  std::string key;
+  auto add = [&key](const void* data, std::size_t size) {
+    key.append(static_cast<const char*>(data), size);
+  };
+  add(&params.sizeX, sizeof params.sizeX);
+  add(&params.sizeZ, sizeof params.sizeZ);
+  add(&params.resolution, sizeof params.resolution);
+  add(&params.baseHeight, sizeof params.baseHeight);
+  add(&params.amplitude, sizeof params.amplitude);
+  add(&params.featureSize, sizeof params.featureSize);
+  add(&params.octaves, sizeof params.octaves);
+  add(&params.seed, sizeof params.seed);
+  add(&params.origin, sizeof params.origin);
+  for (const auto& b : params.bowls) {
+    float numbers[4] = {b.x, b.z, b.radius, b.depth};
+    add(numbers, sizeof numbers);
+  }
+  // The last few fields stay alive, so a mesh and a collider made one after the other
+  // (or a map loaded again) reuse the same one; a handful of maps is a few hundred KB.
+  static std::map<std::string, std::shared_ptr<const Heightfield>> cache;
+  static std::vector<std::string> order;
+  constexpr std::size_t kKept = 8;
+  if (auto found = cache.find(key); found != cache.end())
+    return found->second;
+  auto made = std::make_shared<const Heightfield>(params);
+  cache[key] = made;
+  order.push_back(key);
+  if (order.size() > kKept) {
+    cache.erase(order.front());
+    order.erase(order.begin());
+  }
+  return made;
 }
 
 Vec3 Heightfield::samplePosition(int ix, int iz) const {

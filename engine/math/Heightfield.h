@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vec3.h"
@@ -30,6 +31,9 @@ class Heightfield {
 
   Heightfield() = default;
   explicit Heightfield(const Params& params);
+  // One field per set of parameters while anyone holds it: a map's mesh and its
+  // collider are built from the same numbers, and generating them costs.
+  static std::shared_ptr<const Heightfield> shared(const Params& params);
 
   const Params& params() const { return params_; }
   int resolution() const { return params_.resolution; }

@@ -1,6 +1,7 @@
 #include "engine/physics/BulletShapes.h"
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
 
@@ -43,6 +44,16 @@ std::unique_ptr<btCollisionShape> buildMesh(const ColliderShape& s,
   return std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
 }
 
+// A grid of heights needs no tree of triangles, so even a large terrain is ready at once.
+std::unique_ptr<btCollisionShape> buildHeightfield(const ColliderShape& s) {
+  if (s.columns < 2 || s.heights.size() != static_cast<std::size_t>(s.columns) * s.columns)
+    return nullptr;
+  auto field = std::make_unique<btHeightfieldTerrainShape>(
+      s.columns, s.columns, s.heights.data(), 1.0f, s.minHeight, s.maxHeight, 1, PHY_FLOAT, false);
+  field->setLocalScaling(btVector3(s.spacingX, 1.0f, s.spacingZ));
+  return field;
+}
+
 }  // namespace
 
 std::unique_ptr<btCollisionShape> BulletShapes::build(
@@ -57,6 +68,8 @@ std::unique_ptr<btCollisionShape> BulletShapes::build(
       return buildCapsule(shape);
     case ColliderShape::Kind::Mesh:
       return buildMesh(shape, mesh);
+    case ColliderShape::Kind::Heightfield:
+      return buildHeightfield(shape);
   }
   return nullptr;
 }

@@ -122,6 +122,9 @@ struct PhysicsWorld::Impl {
 
   Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // New proxies find their pairs at the next step instead of one by one as they are
+    // added: a run adds 1,750 pick-ups at once.
+    broadphase.m_deferedcollide = true;
     // Static colliders rest; only bodies and colliders that moved get new bounds.
     world.setForceUpdateAllAabbs(false);
   }
@@ -167,7 +170,8 @@ void PhysicsWorld::Impl::configure(PhysicsBody& body) {
 void PhysicsWorld::Impl::writePose(PhysicsBody& body) {
   const Transform& t = body.collider->transform();
   Quat r = t.rotation();
-  Vec3 center = t.position() + r * Vec3::scale(body.collider->center(), body.builtScale);
+  Vec3 center = t.position() +
+                r * (Vec3::scale(body.collider->center(), body.builtScale) + body.shape.offset);
   body.object.setWorldTransform(btTransform(btQuaternion(r.x, r.y, r.z, r.w), toBullet(center)));
   body.syncedVersion = t.version();
 }

@@ -49,10 +49,10 @@ void TerrainCollider::setParams(const Heightfield::Params& params) {
 
 const Heightfield& TerrainCollider::heightfield() const {
   if (!heightfieldBuilt_) {
-    heightfield_ = Heightfield(params_);
+    heightfield_ = Heightfield::shared(params_);
     heightfieldBuilt_ = true;
   }
-  return heightfield_;
+  return *heightfield_;
 }
 
 void TerrainCollider::serialize(Fields& fields) {
@@ -79,20 +79,21 @@ void TerrainCollider::serialize(Fields& fields) {
 ColliderShape TerrainCollider::shape(Vec3 scale) const {
   const Heightfield& field = heightfield();
   int n = field.resolution();
+  const Heightfield::Params& p = field.params();
   ColliderShape s;
-  s.kind = ColliderShape::Kind::Mesh;
-  s.vertices.reserve(static_cast<std::size_t>(n) * n);
+  s.kind = ColliderShape::Kind::Heightfield;
+  s.columns = n;
+  s.heights.reserve(static_cast<std::size_t>(n) * n);
   for (int iz = 0; iz < n; ++iz) {
     for (int ix = 0; ix < n; ++ix)
-      s.vertices.push_back(Vec3::scale(field.samplePosition(ix, iz), scale));
+      s.heights.push_back((p.origin.y + field.sample(ix, iz)) * scale.y);
   }
-  s.indices.reserve(static_cast<std::size_t>(n - 1) * (n - 1) * 6);
-  for (int iz = 0; iz + 1 < n; ++iz) {
-    for (int ix = 0; ix + 1 < n; ++ix) {
-      int a = iz * n + ix, b = a + 1, c = a + n, d = c + 1;
-      s.indices.insert(s.indices.end(), {a, c, b, b, c, d});
-    }
-  }
+  s.minHeight = (p.origin.y + field.minHeight()) * scale.y;
+  s.maxHeight = (p.origin.y + field.maxHeight()) * scale.y;
+  s.spacingX = p.sizeX / static_cast<float>(n - 1) * scale.x;
+  s.spacingZ = p.sizeZ / static_cast<float>(n - 1) * scale.z;
+  // The grid is centred between its lowest and highest point; put it back on the field.
+  s.offset = {p.origin.x * scale.x, (s.minHeight + s.maxHeight) * 0.5f, p.origin.z * scale.z};
   return s;
 }
 

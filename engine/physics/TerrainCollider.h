@@ -22,7 +22,7 @@ class TerrainCollider : public Collider {
 
  private:
   Heightfield::Params params_;
-  mutable Heightfield heightfield_;
+  mutable std::shared_ptr<const Heightfield> heightfield_;
   mutable bool heightfieldBuilt_ = false;
 };
 

@@ -306,10 +306,13 @@ void SenceManger::PlaceStartPose() {
 
 void SenceManger::SpawnItems(const std::vector<ItemPlacement::Item>& items) {
   for (const auto& item : items) {
-    GameObject& object = engine::Resources::instantiate(templateOf(item.kind));
+    // Made straight under the item root: it sits at the origin unrotated, so this is
+    // the same pose as parenting afterwards, and the hidden root keeps the new item
+    // asleep until the run shows it instead of waking it twice.
+    GameObject& object =
+        engine::Resources::instantiate(templateOf(item.kind), &ItemRoot->transform());
     if (item.kind == ItemPlacement::Kind::SpeedItem)
       object.setName("SpeedItem");
-    object.transform().setParent(&ItemRoot->transform(), true);
     object.transform().setPosition(item.position);
     Ref<Transform> t(object.transform());
     switch (item.kind) {
