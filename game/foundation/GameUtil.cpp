@@ -1,6 +1,7 @@
 #include "game/foundation/GameUtil.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/ConfigManger.h"
 #include "game/foundation/MessageManager.h"
@@ -44,6 +45,15 @@ void GameUtil::ShowOnHookPanel() {
 engine::Vec2 GameUtil::GetScreenPointToLocalPointInRectangle(engine::ui::RectTransform& uiElement,
                                                              engine::Vec2 screenPos) {
   return uiElement.screenToLocal(screenPos).value_or(engine::Vec2{});
+}
+
+engine::Vec2 GameUtil::GetWorldPointToLocalPointInRectangle(engine::ui::RectTransform& uiElement,
+                                                            engine::Vec3 worldPos) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera)
+    return {};
+  engine::Vec3 screen = camera->worldToScreenPoint(worldPos);
+  return GetScreenPointToLocalPointInRectangle(uiElement, {screen.x, screen.y});
 }
 
 engine::Vec3 GameUtil::GetRayCollisionPoint(engine::Vec3 origin, engine::Vec3 direction,

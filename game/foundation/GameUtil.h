@@ -21,6 +21,9 @@ class GameUtil {
   // lower-left); (0, 0) when it cannot be projected. Overlay canvases need no camera.
   static engine::Vec2 GetScreenPointToLocalPointInRectangle(engine::ui::RectTransform& uiElement,
                                                             engine::Vec2 screenPos);
+  // The same for a world point, seen by the scene's main camera; (0, 0) without one.
+  static engine::Vec2 GetWorldPointToLocalPointInRectangle(engine::ui::RectTransform& uiElement,
+                                                           engine::Vec3 worldPos);
   // `origin` with its height replaced by the ground's under it, when a ray from one
   // `direction` behind it hits within `maxDistance`; else `origin` unchanged.
   static engine::Vec3 GetRayCollisionPoint(engine::Vec3 origin, engine::Vec3 direction,
