@@ -366,7 +366,7 @@ std::shared_ptr<Mesh> MeshFactory::fromJson(const Json& j) {
     return plane(extent, intOf(j, "divisions", 1));
   }
   if (shape == "terrain")
-    return terrain(Heightfield(heightfieldParams(j)));
+    return terrain(*Heightfield::shared(heightfieldParams(j)));
   if (shape == "blade") {
     return blade(floatOf(j, "length", 1.6f), floatOf(j, "width", 0.16f),
                  floatOf(j, "thickness", 0.04f));
