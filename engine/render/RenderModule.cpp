@@ -1,6 +1,7 @@
 #include "engine/render/RenderModule.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Clock.h"
@@ -32,6 +33,7 @@
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Volume.h"
+#include "engine/window/DriverAllocations.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -89,6 +91,7 @@ RenderModule::RenderModule(const RenderOptions& options) {
 }
 
 RenderModule::~RenderModule() {
+  DriverAllocations ignored;
   ShaderGlobals::clear();
   DebugDraw::clear();
   RenderTargetPool::bind(nullptr);
@@ -126,6 +129,11 @@ bool RenderModule::wantsQuit() const {
 }
 
 void RenderModule::render() {
+  // The GL driver compiles shader variants while drawing and keeps them; the
+  // null device's runs stay fully leak-checked.
+  std::optional<DriverAllocations> driverWork;
+  if (device_->drawsPixels())
+    driverWork.emplace();
   device_->beginFrame(Screen::width(), Screen::height());
   VirtualCamera::driveMainCamera(Time::deltaTime());
   for (Camera* camera : Camera::allCameras())
@@ -255,6 +263,7 @@ void RenderModule::drawOverlays() {
 }
 
 void RenderModule::createRealDevice(const RenderOptions& options) {
+  DriverAllocations ignored;
   try {
     WindowOptions windowOptions;
     windowOptions.width = options.width;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/window/DriverAllocations.h"
 #include "engine/window/KeyMap.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ Window::Window(const WindowOptions& options) {
   }
   if (offscreen_)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  DriverAllocations ignored;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("video start failed: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -73,6 +75,7 @@ Window::Window(const WindowOptions& options) {
 }
 
 Window::~Window() {
+  DriverAllocations ignored;
   if (context_)
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_)
