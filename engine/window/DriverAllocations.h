@@ -12,12 +12,11 @@ namespace engine {
 class DriverAllocations {
  public:
 #if defined(__SANITIZE_ADDRESS__)
-  DriverAllocations() {
-    __lsan_disable();
-  }
-  ~DriverAllocations() {
-    __lsan_enable();
-  }
+  DriverAllocations() { __lsan_disable(); }
+  ~DriverAllocations() { __lsan_enable(); }
+#else
+  DriverAllocations() {}
+  ~DriverAllocations() {}  // user-provided: a scope guard, not an unused variable
 #endif
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;
