@@ -12,8 +12,12 @@ namespace engine {
 class DriverAllocations {
  public:
 #if defined(__SANITIZE_ADDRESS__)
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
+  DriverAllocations() {
+    __lsan_disable();
+  }
+  ~DriverAllocations() {
+    __lsan_enable();
+  }
 #else
   DriverAllocations() {}
   ~DriverAllocations() {}  // user-provided: a scope guard, not an unused variable
