@@ -24,7 +24,8 @@ const Ordered& view(const void* p) {
 
 }  // namespace
 
-Json::Json() : doc_(std::make_shared<Doc>()), node_(&doc_->root) {}
+// A default handle owns no document until it is first written: reading it costs nothing.
+Json::Json() = default;
 Json::Json(bool v) : doc_(std::make_shared<Doc>(Doc{Ordered(v)})), node_(&doc_->root) {}
 Json::Json(int v) : doc_(std::make_shared<Doc>(Doc{Ordered(v)})), node_(&doc_->root) {}
 Json::Json(std::int64_t v) : doc_(std::make_shared<Doc>(Doc{Ordered(v)})), node_(&doc_->root) {}

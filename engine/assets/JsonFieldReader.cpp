@@ -157,9 +157,11 @@ void JsonFieldReader::field(std::string_view name, std::vector<Vec3>& value) {
 }
 
 void JsonFieldReader::field(std::string_view name, Json& value) {
+  // A view into the template, shared by every copy made from it: read it, and copy
+  // it (deepCopy) before changing it.
   Json v = node_[name];
   if (!v.isNull())
-    value = v.deepCopy();
+    value = v;
 }
 
 void JsonFieldReader::objectRef(std::string_view name, GameObject* /*current*/, Assign assign) {
