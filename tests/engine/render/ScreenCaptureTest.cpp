@@ -29,7 +29,8 @@ TEST(ScreenCapture, RequestedPictureIsWrittenInTheDataFolderAtTheEndOfTheFrame) 
   EXPECT_EQ(picture.width(), 540);
   EXPECT_EQ(picture.height(), 960);
   EXPECT_FLOAT_EQ(picture.pixel(10, 10).r, 1.0f);
-  EXPECT_EQ(ScreenCapture::resolve("/tmp/x.png"), std::filesystem::path("/tmp/x.png"));
+  auto absolute = std::filesystem::temp_directory_path() / "x.png";
+  EXPECT_EQ(ScreenCapture::resolve(absolute.string()), absolute);
 }
 
 TEST(ScreenCapture, RelativeNamesCannotLeaveTheDataFolder) {
