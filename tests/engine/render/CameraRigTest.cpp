@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 
@@ -71,6 +72,22 @@ TEST_F(CameraRig, YawSpaceTurnsTheOffsetWithTheTargetHeadingOnly) {
   EXPECT_NEAR(p.x, -6, 1e-4f);
   EXPECT_NEAR(p.y, 2, 1e-4f);
   EXPECT_NEAR(p.z, 0, 1e-4f);
+}
+
+TEST_F(CameraRig, WorldPointsProjectToPixelsFromTheLowerLeft) {
+  Screen::setSize(540, 960);
+  main.transform().setPosition({0, 0, -10});
+  Vec3 ahead = main.worldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(ahead.x, 270, 1e-3f);
+  EXPECT_NEAR(ahead.y, 480, 1e-3f);
+  EXPECT_NEAR(ahead.z, 10, 1e-4f);
+  Vec3 upRight = main.worldToScreenPoint({1, 1, 0});
+  EXPECT_GT(upRight.x, 270);
+  EXPECT_GT(upRight.y, 480);
+  // Half the vertical field of view up reaches the top edge.
+  float top = 10.0f * std::tan(30.0f * 3.14159265f / 180.0f);
+  EXPECT_NEAR(main.worldToScreenPoint({0, top, 0}).y, 960, 0.01f);
+  EXPECT_LT(main.worldToScreenPoint({0, 0, -20}).z, 0.0f) << "behind the camera";
 }
 
 }  // namespace
