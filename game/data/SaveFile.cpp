@@ -1,5 +1,7 @@
 #include "game/data/SaveFile.h"
 
+#include "engine/platform/DurableFile.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -28,16 +30,12 @@ void SaveFile::write(const std::string& bytes) const {
     copyToBackup();
   // Rename within one folder replaces the save in a single step.
   std::filesystem::rename(tempPath(), path_);
+  engine::DurableFile::syncFolder(path_.parent_path());
 }
 
 void SaveFile::writeTemp(const std::string& bytes) const {
-  std::ofstream out(tempPath(), std::ios::binary | std::ios::trunc);
-  if (!out)
-    throw std::runtime_error("cannot create save file " + tempPath().string());
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out)
-    throw std::runtime_error("cannot write save file " + tempPath().string());
+  // On the disk before the rename, so that a power cut cannot leave an empty save.
+  engine::DurableFile::write(tempPath(), bytes);
 }
 
 void SaveFile::copyToBackup() const {
