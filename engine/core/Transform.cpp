@@ -187,13 +187,16 @@ void Transform::lookAt(Vec3 worldPoint, Vec3 worldUp) {
 }
 
 void Transform::touch() {
-  ++version_;
+  // One counter for every transform: a change anywhere along the parent chain
+  // (a move or a re-parent) leaves the chain with a larger stamp than it ever had.
+  static unsigned long long lastStamp = 0;
+  version_ = ++lastStamp;
 }
 
 unsigned long long Transform::version() const {
   unsigned long long v = 0;
   for (const Transform* t = this; t; t = t->parent_)
-    v += t->version_ + 1;
+    v = std::max(v, t->version_);
   return v;
 }
 

@@ -74,7 +74,7 @@ class Transform {
   Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
 
-  // Changes whenever this transform or one above it moves or is re-parented.
+  // Grows whenever this transform or one above it moves or is re-parented.
   unsigned long long version() const;
 
  private:
