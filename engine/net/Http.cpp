@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
+#include "engine/core/WebAddress.h"
 #include "engine/net/HttpModule.h"
 
 namespace engine {
@@ -16,16 +17,6 @@ Http::Responder& responder() {
   return r;
 }
 
-bool startsWithNoCase(const std::string& text, std::string_view prefix) {
-  if (text.size() < prefix.size())
-    return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-      return false;
-  }
-  return true;
-}
-
 HttpResponse failure(std::string error) {
   HttpResponse r;
   r.error = std::move(error);
@@ -35,12 +26,7 @@ HttpResponse failure(std::string error) {
 }  // namespace
 
 bool Http::isWebAddress(const std::string& url) {
-  bool web = startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
-  // Spaces and control characters have no place in an address.
-  bool clean = std::none_of(url.begin(), url.end(), [](char c) {
-    return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
-  });
-  return web && clean && url.find("://") + 3 < url.size();
+  return WebAddress::isValid(url);
 }
 
 double Http::defaultTimeoutSeconds() {
