@@ -22,6 +22,14 @@ struct Rect {
     return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
   }
   constexpr bool operator==(const Rect&) const = default;
+
+  // The overlap of two rectangles; empty (zero size) when they do not meet.
+  static constexpr Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    float x1 = a.xMax() < b.xMax() ? a.xMax() : b.xMax();
+    float y1 = a.yMax() < b.yMax() ? a.yMax() : b.yMax();
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0.0f, y1 > y0 ? y1 - y0 : 0.0f};
+  }
 };
 
 }  // namespace engine

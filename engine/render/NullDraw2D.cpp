@@ -19,14 +19,8 @@ Vec2 NullDraw2D::measureText(const std::string& utf8, const TextStyle& style, fl
 }
 
 void NullDraw2D::pushClip(const Rect& rect) {
-  Rect r = rect;
-  if (!clips_.empty()) {
-    const Rect& o = clips_.back();
-    float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-    float x1 = std::min(r.xMax(), o.xMax()), y1 = std::min(r.yMax(), o.yMax());
-    r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-  }
-  clips_.push_back(r);
+  // Nested clips intersect.
+  clips_.push_back(clips_.empty() ? rect : Rect::intersection(rect, clips_.back()));
 }
 
 void NullDraw2D::popClip() {
