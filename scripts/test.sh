@@ -16,6 +16,8 @@ run_suite() {
 
 echo "== tests =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== headless smoke run =="
+build/test/flying_sword --headless --frames 300
 if [ "${FS_SKIP_SANITIZERS:-0}" != "1" ]; then
   echo "== tests under sanitizers =="
   export ASAN_OPTIONS=detect_leaks=1
@@ -23,5 +25,3 @@ if [ "${FS_SKIP_SANITIZERS:-0}" != "1" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1
   run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DFS_SANITIZE=ON -DFS_BUILD_BENCH=OFF
 fi
-echo "== headless smoke run =="
-build/test/flying_sword --headless --frames 300
