@@ -143,8 +143,15 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  // Any change along the parent chain raises the version, so an equal version
+  // means the cached matrix still holds.
+  unsigned long long current = version();
+  if (current != worldCacheVersion_) {
+    Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+    worldCache_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldCacheVersion_ = current;
+  }
+  return worldCache_;
 }
 
 Vec3 Transform::position() const {

@@ -89,6 +89,9 @@ class Transform {
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
   unsigned long long version_ = 0;
+  // The world matrix as last computed, for the version it was computed at.
+  mutable Mat4 worldCache_;
+  mutable unsigned long long worldCacheVersion_ = ~0ull;
 };
 
 }  // namespace engine

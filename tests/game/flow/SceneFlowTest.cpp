@@ -150,6 +150,34 @@ TEST_F(SceneFlow, CompetitionRunHasTwoRivalsAndAnEndMarker) {
   EXPECT_EQ(flow.EndPos->transform().position().z, 215.0f);
 }
 
+TEST_F(SceneFlow, RivalsFlyTheirCurvesAndFinishInOrder) {
+  enterMap(2);
+  SenceManger& flow = SenceManger::Instance();
+  ASSERT_EQ(flow.NPCAIList.size(), 2u);
+  NPCAI& first = *flow.NPCAIList[0];
+  // Map level 0 in Competition: the base speeds.
+  EXPECT_FLOAT_EQ(first.speed(), 13.0f);
+  EXPECT_FLOAT_EQ(first.dashSpeed(), 50.0f);
+  const auto& path = first.path();
+  ASSERT_EQ(static_cast<int>(path.size()), flow.MainLine->positionCount());
+  EXPECT_EQ(path.back(), flow.EndPos->transform().position());
+  for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+    EXPECT_EQ(path[i].z, flow.MainLine->getPosition(static_cast<int>(i)).z);  // z is never offset
+  }
+  auto* line =
+      flow.SenceRoot->transform().find("Line_1")->gameObject().getComponent<engine::LineRenderer>();
+  EXPECT_EQ(line->positionCount(), static_cast<int>(path.size()));
+
+  engine::Ref<NPCAI> a(flow.NPCAIList[0].get()), b(flow.NPCAIList[1].get());
+  ASSERT_TRUE(engine->runUntil([&] { return a->Ranking > 0 && b->Ranking > 0; }, 30 * 120));
+  EXPECT_EQ(std::min(a->Ranking, b->Ranking), 1);
+  EXPECT_EQ(std::max(a->Ranking, b->Ranking), 2);
+  EXPECT_FALSE(a->gameObject().activeSelf());
+  EXPECT_LT(engine::Vec3::distance(a->transform().position(), flow.EndPos->transform().position()),
+            5.0f);
+  backToLobby();
+}
+
 TEST_F(SceneFlow, TaskRunUsesTheTaskCameraAndLanes) {
   enterMap(3);
   SenceManger& flow = SenceManger::Instance();
