@@ -216,7 +216,7 @@ def scene_root():
                 position=[7, 0, 0]),
             obj("Beam", [mesh("box", lit([0.3, 0.15, 0.1, 1]), size=[18, 1.2, 1.4])], position=[0, 8.3, 0]),
             obj("Veil", [mesh("box", unlit([1.0, 0.9, 0.5, 0.18], transparent=True), size=[13, 15, 0.1])]),
-        ], layer=ITEM),
+        ], layer=ITEM, active=False),  # shown by the first run that has an end point
         obj("VirtualCameraTask", [{"type": "VirtualCamera", "priority": 20, "follow": "TaskFollow",
                                    "lookAt": "TaskFollow", "followOffset": [0, 5, -12], "followSpace": 1,
                                    "damping": [0.25, 0.25, 0.25], "lookAtOffset": [0, 1, 8]}], active=False),
