@@ -73,6 +73,14 @@ void Log::setMinimumLevel(LogLevel level) {
 void Log::openFile(const std::filesystem::path& path) {
   std::lock_guard lock(state().mutex);
   state().file.close();
+  // One earlier log is kept beside the current one, so the file cannot grow for ever.
+  constexpr std::uintmax_t kMaxBytes = 1u << 20;
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) > kMaxBytes && !ec) {
+    std::filesystem::path previous = path;
+    previous += ".1";
+    std::filesystem::rename(path, previous, ec);
+  }
   state().file.open(path, std::ios::app);
 }
 
