@@ -6,8 +6,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

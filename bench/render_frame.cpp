@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Heightfield.h"
 #include "engine/render/Camera.h"
@@ -20,6 +19,7 @@
 #include "engine/render/OverlayRegistry.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

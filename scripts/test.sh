@@ -14,6 +14,8 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
 }
 
+echo "== include layering =="
+python3 tools/check_includes.py
 echo "== tests =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== headless smoke run =="

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "engine/math/Vec3.h"
 
 namespace engine {

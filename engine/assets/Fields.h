@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/assets/Json.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"

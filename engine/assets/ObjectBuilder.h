@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Json.h"
 #include "engine/assets/JsonFieldReader.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

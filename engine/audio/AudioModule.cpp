@@ -4,12 +4,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
+AudioModule* AudioModule::running_ = nullptr;
+
 AudioModule::AudioModule(bool headless) {
+  running_ = this;
   if (!headless) {
     auto sdl = std::make_shared<SdlAudioBackend>();
     if (sdl->open()) {
@@ -22,17 +24,18 @@ AudioModule::AudioModule(bool headless) {
   backend_ = std::make_shared<NullAudioBackend>();
 }
 
-AudioModule::~AudioModule() = default;
+AudioModule::~AudioModule() {
+  if (running_ == this)
+    running_ = nullptr;
+}
 
 void AudioModule::registerComponents(ComponentRegistry& registry) {
   registry.add<AudioSource>();
 }
 
 std::shared_ptr<AudioBackend> AudioModule::currentBackend() {
-  if (Engine::exists()) {
-    if (auto* audio = Engine::current().module<AudioModule>())
-      return audio->backend_;
-  }
+  if (running_)
+    return running_->backend_;
   static auto silent = std::make_shared<NullAudioBackend>();
   return silent;
 }

@@ -25,6 +25,7 @@ class AudioModule : public Module {
   static std::shared_ptr<AudioBackend> currentBackend();
 
  private:
+  static AudioModule* running_;
   std::shared_ptr<AudioBackend> backend_;
   bool realDevice_ = false;
 };

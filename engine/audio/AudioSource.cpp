@@ -6,14 +6,14 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Clock.h"
 
 namespace engine {
 
 namespace {
 
 double realNow() {
-  return Engine::exists() ? Engine::current().clock().realtimeSinceStartup() : 0.0;
+  return Time::running() ? Time::realtimeSinceStartup() : 0.0;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/audio/NullAudioBackend.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Clock.h"
 
 namespace engine {
 
 double NullAudioBackend::now() {
-  return Engine::exists() ? Engine::current().clock().realtimeSinceStartup() : 0.0;
+  return Time::running() ? Time::realtimeSinceStartup() : 0.0;
 }
 
 NullAudioBackend::Channel* NullAudioBackend::find(int channel) {

@@ -39,6 +39,10 @@ void Time::bind(Clock* clock) {
   boundClock = clock;
 }
 
+bool Time::running() {
+  return boundClock != nullptr;
+}
+
 float Time::deltaTime() {
   return clock().inPhysicsStep() ? clock().fixedDeltaTime() : clock().deltaTime();
 }

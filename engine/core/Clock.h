@@ -64,6 +64,8 @@ class Time {
 
   static Clock& clock();
   static void bind(Clock* clock);
+  // True while an engine's clock is bound.
+  static bool running();
 };
 
 }  // namespace engine

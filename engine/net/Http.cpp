@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WebAddress.h"
 #include "engine/net/HttpModule.h"
@@ -43,7 +42,7 @@ std::shared_ptr<HttpRequest> Http::get(const std::string& url, double timeoutSec
     request->finish(failure("not an http or https address"));
     return request;
   }
-  HttpModule* network = Engine::exists() ? Engine::current().module<HttpModule>() : nullptr;
+  HttpModule* network = HttpModule::current();
   if (!network) {
     request->finish(failure("no network in this engine"));
     return request;

@@ -67,12 +67,17 @@ struct HttpModule::Transfer {
   }
 };
 
+HttpModule* HttpModule::running_ = nullptr;
+
 HttpModule::HttpModule(bool online) : online_(online) {
+  running_ = this;
   initialiseCurlOnce();
   multi_ = curl_multi_init();
 }
 
 HttpModule::~HttpModule() {
+  if (running_ == this)
+    running_ = nullptr;
   for (auto& t : transfers_) {
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
     curl_easy_cleanup(t->easy);

@@ -30,6 +30,8 @@ class HttpModule : public Module {
   void poll();
   std::size_t inFlight() const;
   bool online() const { return online_; }
+  // The engine's network module; null when the engine has none.
+  static HttpModule* current() { return running_; }
   void setOnline(bool online) { online_ = online; }
 
  private:
@@ -40,6 +42,7 @@ class HttpModule : public Module {
   };
   void completeFinished();
 
+  static HttpModule* running_;
   bool online_;
   void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;

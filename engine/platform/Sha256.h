@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// SHA-256 (FIPS 180-4), for identifiers that must not give their source away.
+// SHA-256 through OpenSSL, for identifiers that must not give their source away.
 class Sha256 {
  public:
   static std::array<std::uint8_t, 32> digest(std::string_view data);

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec4.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "engine/math/Heightfield.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"

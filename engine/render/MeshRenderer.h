@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 

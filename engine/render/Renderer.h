@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/assets/Json.h"
 #include "engine/core/Component.h"
+#include "engine/json/Json.h"
 #include "engine/render/Material.h"
 
 namespace engine {

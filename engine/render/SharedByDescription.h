@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

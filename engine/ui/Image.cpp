@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "engine/math/MathUtil.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "engine/math/Vec4.h"
 #include "engine/render/Image.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/assets/Fields.h"
-#include "engine/assets/Json.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {

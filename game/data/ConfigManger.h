@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "game/data/UserData.h"
 #include "game/data/cfg/Tables.h"
 #include "game/foundation/SingletonBase.h"

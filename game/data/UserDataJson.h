@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "game/data/UserData.h"
 
 // A save text that is not a record of the expected form.

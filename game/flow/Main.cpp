@@ -24,7 +24,7 @@ void Main::start() {
     signIn.region = engine::SignInService::Region::MainlandChina;
     engine::SignInService::initialize(signIn);
     UIManager::Instance().ShowPanel<UIPanelBase>("LoginPanel", UILayer_Enum::Middle);
-    UIManager::Instance().ShowPanel<SystemPanel>("SystemPanel", UILayer_Enum::System);
+    UIManager::Instance().ShowPanel<SystemPanel>(UILayer_Enum::System);
   }
   AudioManager::Current().PlayAudio("Login", true, 0.5f);
 }

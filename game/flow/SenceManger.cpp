@@ -126,7 +126,7 @@ void SenceManger::LoadCurScene() {
 
 void SenceManger::ShowLoadingThenLoad(const std::string& scenePath, bool toMap) {
   UIManager::Instance().ShowPanel<LoadingPanel>(
-      "LoadingPanel", UILayer_Enum::Top, [this, scenePath, toMap](LoadingPanel*) {
+      UILayer_Enum::Top, [this, scenePath, toMap](LoadingPanel*) {
         engine::Routines::start(LoadSceneAfterWait(scenePath, toMap));
       });
 }
@@ -154,7 +154,7 @@ engine::Routine SenceManger::MapLoaded() {
   co_await engine::waitFrames(2);
   if (PlayerAnimator)
     PlayerAnimator->play("show", 0, 0.0f);
-  UIManager::Instance().HidePanel("LoadingPanel", true);
+  UIManager::Instance().HidePanel<LoadingPanel>(true);
 }
 
 void SenceManger::StartGame() {
@@ -210,7 +210,7 @@ void SenceManger::LoadMainScene() {
 void SenceManger::OnMainLoaded(engine::Scene& /*s*/) {
   engine::World::current().unsubscribeSceneLoaded(_loadedHandler);
   UIManager::Instance().ShowPanel<UIPanelBase>("LobbyPanel", UILayer_Enum::Middle);
-  UIManager::Instance().HidePanel("LoadingPanel", true);
+  UIManager::Instance().HidePanel<LoadingPanel>(true);
 }
 
 void SenceManger::ShowRadialBlurVolume(float fTime) {

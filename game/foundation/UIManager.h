@@ -41,13 +41,27 @@ class UIManager : public SingletonBase<UIManager> {
     panelDict[panelName] = engine::Ref<UIPanelBase>(panel);
     panel->ShowEnd();
   }
+  // A panel class is opened under its own name: "Prefabs/UI/" + T's type name.
+  template <class T>
+  void ShowPanel(UILayer_Enum layerEnum, const std::function<void(T*)>& callBack = nullptr) {
+    ShowPanel<T>(T::kTypeName, layerEnum, callBack);
+  }
+
   // Every caller in the game destroys; hiding a name that is not registered does nothing.
   void HidePanel(const std::string& panelName, bool isDestroy);
+  template <class T>
+  void HidePanel(bool isDestroy) {
+    HidePanel(T::kTypeName, isDestroy);
+  }
 
   template <class T>
   T* GetPanel(const std::string& name) const {
     auto it = panelDict.find(name);
     return it == panelDict.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T* GetPanel() const {
+    return GetPanel<T>(T::kTypeName);
   }
 
   // The root of a layer; null for a value outside 0 to 3.

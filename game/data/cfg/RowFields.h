@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 
 namespace cfg {
 

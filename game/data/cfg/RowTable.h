@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "game/data/cfg/SerializationError.h"
 #include "game/data/cfg/TableBase.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "game/data/cfg/TableBase.h"
 #include "game/data/cfg/TbGame/TbHero.h"
 #include "game/data/cfg/TbGame/TbLingmai.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/support/TempAssets.h"
 
 using namespace engine;

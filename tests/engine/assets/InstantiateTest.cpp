@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/support/Probe.h"
 #include "tests/engine/support/TempAssets.h"
 

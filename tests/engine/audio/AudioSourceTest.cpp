@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpModule.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tasks/Routines.h"
 
 using namespace engine;

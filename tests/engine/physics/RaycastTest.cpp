@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/math/Heightfield.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"

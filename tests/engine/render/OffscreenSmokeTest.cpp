@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayRegistry.h"
 #include "engine/render/RenderModule.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tasks/MainThread.h"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/runtime/Engine.h"
 #include "engine/window/InputReplayModule.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/SingletonBase.h"
 #include "game/foundation/SingletonMonoBase.h"
 

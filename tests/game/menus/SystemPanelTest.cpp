@@ -14,8 +14,8 @@ class Toast : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     engine->clock().setTargetFrameRate(10);  // 0.1 s frames
-    UIManager::Instance().ShowPanel<SystemPanel>("SystemPanel", UILayer_Enum::System);
-    panel = UIManager::Instance().GetPanel<SystemPanel>("SystemPanel");
+    UIManager::Instance().ShowPanel<SystemPanel>(UILayer_Enum::System);
+    panel = UIManager::Instance().GetPanel<SystemPanel>();
   }
   float alpha() { return panel->TipsRoot->alpha(); }
   std::string text() { return panel->GetControl<engine::ui::Text>("TxtTips")->text(); }

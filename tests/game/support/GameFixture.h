@@ -6,11 +6,11 @@
 #include <memory>
 #include <random>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
+#include "engine/runtime/Engine.h"
 #include "engine/sdk/SignInService.h"
 #include "game/foundation/MessageManager.h"
 #include "game/foundation/SingletonRegistry.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "game/data/cfg/RowBase.h"
 
 namespace cfg::TbGame {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "game/data/cfg/RowBase.h"
 
 namespace cfg::TbGame {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 #include "game/data/cfg/RowTable.h"
 #include "game/data/cfg/TbGame/Hero.h"
 

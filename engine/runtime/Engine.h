@@ -10,17 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Module.h"
 #include "engine/core/World.h"
+#include "engine/runtime/EngineOptions.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
-
-struct EngineOptions {
-  bool headless = true;    // null backends, no window, no sound device
-  bool offscreen = false;  // real rendering without a display
-  int width = 540;
-  int height = 960;
-};
 
 // The running engine: one at a time. It owns the clock, the world, the routines,
 // the tweens, the component registry and the backends, and runs the frames.

@@ -1,4 +1,4 @@
-#include "engine/assets/Json.h"
+#include "engine/json/Json.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// How an engine is made: which backends, and the size of its frame.
+struct EngineOptions {
+  bool headless = true;    // null backends, no window, no sound device
+  bool offscreen = false;  // real rendering without a display
+  int width = 540;
+  int height = 960;
+};
+
+}  // namespace engine

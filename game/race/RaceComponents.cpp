@@ -1,0 +1,20 @@
+#include "game/race/RaceComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/race/CheckCollision.h"
+#include "game/race/EnergyItem.h"
+#include "game/race/HiddenWeapon.h"
+#include "game/race/NPCAI.h"
+#include "game/race/SpeedItem.h"
+#include "game/race/StoneItem.h"
+#include "game/race/TaskItem.h"
+
+void RegisterRaceComponents(engine::ComponentRegistry& registry) {
+  registry.add<NPCAI>();
+  registry.add<CheckCollision>();
+  registry.add<StoneItem>();
+  registry.add<EnergyItem>();
+  registry.add<SpeedItem>();
+  registry.add<HiddenWeapon>();
+  registry.add<TaskItem>();
+}
