@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "game/flow/ItemPlacement.h"
 #include "game/flow/RewardedVideoFront.h"
+#include "game/foundation/OwnedAction.h"
 #include "game/foundation/SingletonBase.h"
 
 class NPCAI;
@@ -67,8 +68,8 @@ class SenceManger : public SingletonBase<SenceManger> {
 
  public:
   engine::Ref<engine::Animator> PlayerAnimator;
-  std::function<void(bool)> DashAction;
-  std::function<void()> MoveEndPos;
+  OwnedAction<bool> DashAction;
+  OwnedAction<> MoveEndPos;
   std::vector<engine::Ref<engine::Transform>> StoneItemList;
   std::vector<engine::Ref<engine::Transform>> SpeedItemList;
   std::vector<engine::Ref<engine::Transform>> BigStoneItemList;
