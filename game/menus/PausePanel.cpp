@@ -1,0 +1,30 @@
+#include "game/menus/PausePanel.h"
+
+#include "engine/core/Clock.h"
+#include "game/foundation/UIManager.h"
+
+void PausePanel::start() {
+  engine::Time::setTimeScale(0);
+}
+
+bool PausePanel::RiderDead() const {
+  return IsRiderDead && IsRiderDead();
+}
+
+void PausePanel::OnClick(const std::string& btnName, engine::ui::Button* /*button*/) {
+  if (btnName == "BtnContinue") {
+    // A pause opened during the death wait: the run must not move on under a dead
+    // rider, so time stays stopped until the death has its outcome.
+    if (!RiderDead())
+      engine::Time::setTimeScale(1);
+    UIManager::Instance().HidePanel("PausePanel", true);
+  } else if (btnName == "BtnClose") {
+    engine::Time::setTimeScale(1);
+    // The panel is destroyed only at the end of the frame, but the action is taken
+    // first so that nothing of it depends on this object afterwards.
+    auto onSettlement = OnSettlementAction;
+    UIManager::Instance().HidePanel("PausePanel", true);
+    if (onSettlement)
+      onSettlement();
+  }
+}
