@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/setup/EngineSetup.h"
 #include "game/effects/SceneryScatter.h"
+#include "game/extras/ExtrasComponents.h"
 #include "game/flow/Main.h"
 #include "game/foundation/AudioManager.h"
 #include "game/menus/LoadingPanel.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.add<HiddenWeapon>();
   registry.add<TaskItem>();
   registry.add<SceneryScatter>();
+  RegisterExtrasComponents(registry);
 }
 
 std::unique_ptr<engine::Engine> CreateGameEngine(const engine::EngineOptions& options) {
