@@ -36,6 +36,11 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::start(
   return request;
 }
 
+WaitAwaiter AssetBundleCreateRequest::completion() {
+  auto self = shared_from_this();
+  return waitUntil([self] { return self->isDone(); });
+}
+
 std::shared_ptr<AssetBundle> AssetBundleCreateRequest::assetBundle() {
   complete();
   return bundle_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bundle/BundleArchive.h"
+#include "engine/tasks/Routines.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class AssetBundle;
 // An open of a bundle file in progress: a worker thread reads and unpacks the
 // file, and the open completes on the main thread (through the main-thread queue),
 // so the main thread never waits for the disk.
-class AssetBundleCreateRequest {
+class AssetBundleCreateRequest : public std::enable_shared_from_this<AssetBundleCreateRequest> {
  public:
   static std::shared_ptr<AssetBundleCreateRequest> start(const std::filesystem::path& file);
   ~AssetBundleCreateRequest();
@@ -23,6 +24,9 @@ class AssetBundleCreateRequest {
 
   const std::filesystem::path& file() const { return file_; }
   bool isDone() const { return done_; }
+  // A wait that ends once the request is done; it keeps the request alive meanwhile.
+  // (Prefer it to a capturing lambda written inside co_await, which GCC 12 destroys twice.)
+  WaitAwaiter completion();
   // The open bundle, or null when the open failed (see error()). Asked before the
   // request is done, it waits for the worker and completes now.
   std::shared_ptr<AssetBundle> assetBundle();

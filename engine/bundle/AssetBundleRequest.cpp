@@ -18,6 +18,11 @@ std::shared_ptr<AssetBundleRequest> AssetBundleRequest::start(std::shared_ptr<As
   return request;
 }
 
+WaitAwaiter AssetBundleRequest::completion() {
+  auto self = shared_from_this();
+  return waitUntil([self] { return self->isDone(); });
+}
+
 std::shared_ptr<const Asset> AssetBundleRequest::asset() {
   complete();
   return asset_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/bundle/AssetType.h"
+#include "engine/tasks/Routines.h"
 
 namespace engine {
 
@@ -13,12 +14,14 @@ class AssetBundle;
 
 // A load of one asset from an open bundle, completed on the main thread at the
 // next drain of the main-thread queue (the routine step of the next frame).
-class AssetBundleRequest {
+class AssetBundleRequest : public std::enable_shared_from_this<AssetBundleRequest> {
  public:
   static std::shared_ptr<AssetBundleRequest> start(std::shared_ptr<AssetBundle> bundle,
                                                    std::string name, std::optional<AssetType> type);
 
   bool isDone() const { return done_; }
+  // A wait that ends once the request is done; it keeps the request alive meanwhile.
+  WaitAwaiter completion();
   // The asset, or null when the bundle holds none of that name (and type) or the
   // load failed (see error()). Asked before the request is done, it completes now.
   std::shared_ptr<const Asset> asset();

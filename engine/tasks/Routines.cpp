@@ -211,7 +211,7 @@ WaitAwaiter waitUntil(std::function<bool()> condition) {
   return {std::move(w)};
 }
 
-WaitAwaiter waitForRoutine(RoutineHandle routine) {
+WaitAwaiter waitForRoutine(const RoutineHandle& routine) {
   return waitUntil([routine] { return !routine.running(); });
 }
 

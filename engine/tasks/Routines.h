@@ -81,7 +81,8 @@ WaitAwaiter waitRealSeconds(double seconds);
 WaitAwaiter waitSeconds(double seconds);
 // Checked once per frame until it holds.
 WaitAwaiter waitUntil(std::function<bool()> condition);
-// Until that routine has finished (or failed, or was stopped).
-WaitAwaiter waitForRoutine(RoutineHandle routine);
+// Until that routine has finished (or failed, or was stopped). Name the handle
+// before the co_await: GCC 12 destroys some temporaries of a co_await twice.
+WaitAwaiter waitForRoutine(const RoutineHandle& routine);
 
 }  // namespace engine

@@ -68,14 +68,14 @@ void AssetBundleManager::LoadAssetBundle(const std::string& abName) {
 engine::Routine AssetBundleManager::LoadAssetBundleAsync(std::string abName) {
   if (!_mainAssetBundle) {
     OpenRequest request = StartOpen(MainAssetBundleName());
-    co_await WaitFor(request);
+    co_await request->completion();
     // An overlapping load may have stored it while this one waited.
     if (!_mainAssetBundle)
       _mainAssetBundle = Adopt(MainAssetBundleName(), request);
   }
   if (!_manifest) {
     auto request = StartManifestLoad();
-    co_await engine::waitUntil([request] { return request->isDone(); });
+    co_await request->completion();
     if (!_manifest)
       AdoptManifest(request);
   }
@@ -85,13 +85,13 @@ engine::Routine AssetBundleManager::LoadAssetBundleAsync(std::string abName) {
     if (assetBundleDict.count(dependency))
       continue;
     OpenRequest request = StartOpen(dependency);
-    co_await WaitFor(request);
+    co_await request->completion();
     if (!assetBundleDict.count(dependency))
       assetBundleDict[dependency] = Adopt(dependency, request);
   }
   if (!assetBundleDict.count(abName)) {
     OpenRequest request = StartOpen(abName);
-    co_await WaitFor(request);
+    co_await request->completion();
     if (!assetBundleDict.count(abName))
       assetBundleDict[abName] = Adopt(abName, request);
   }
@@ -99,18 +99,20 @@ engine::Routine AssetBundleManager::LoadAssetBundleAsync(std::string abName) {
 
 engine::Routine AssetBundleManager::ReallyLoadResourceAsync(std::string abName, std::string resName,
                                                             Callback callBack) {
-  co_await engine::waitForRoutine(StartBundleLoad(abName));
+  engine::RoutineHandle bundleLoad = StartBundleLoad(abName);
+  co_await engine::waitForRoutine(bundleLoad);
   auto request = CachedBundle(abName).loadAssetAsync(resName);
-  co_await engine::waitUntil([request] { return request->isDone(); });
+  co_await request->completion();
   callBack(CopyRule(request->asset()));
 }
 
 engine::Routine AssetBundleManager::ReallyLoadResourceAsync(std::string abName, std::string resName,
                                                             engine::AssetType type,
                                                             Callback callBack) {
-  co_await engine::waitForRoutine(StartBundleLoad(abName));
+  engine::RoutineHandle bundleLoad = StartBundleLoad(abName);
+  co_await engine::waitForRoutine(bundleLoad);
   auto request = CachedBundle(abName).loadAssetAsync(resName, type);
-  co_await engine::waitUntil([request] { return request->isDone(); });
+  co_await request->completion();
   callBack(CopyRule(request->asset()));
 }
 
@@ -147,10 +149,6 @@ std::shared_ptr<engine::AssetBundle> AssetBundleManager::Adopt(const std::string
   if (!bundle)
     throw engine::BundleError(request->error());
   return bundle;
-}
-
-engine::WaitAwaiter AssetBundleManager::WaitFor(const OpenRequest& request) {
-  return engine::waitUntil([request] { return request->isDone(); });
 }
 
 void AssetBundleManager::LoadManifestNow() {

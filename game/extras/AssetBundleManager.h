@@ -67,9 +67,10 @@ class AssetBundleManager : public SingletonMonoBase<AssetBundleManager> {
   engine::Routine ReallyLoadResourceAsync(
       std::string abName, std::string resName,
       std::function<void(engine::BundleObject::As<T>)> callBack) {
-    co_await engine::waitForRoutine(StartBundleLoad(abName));
+    engine::RoutineHandle bundleLoad = StartBundleLoad(abName);
+    co_await engine::waitForRoutine(bundleLoad);
     auto request = CachedBundle(abName).loadAssetAsync(resName, engine::BundleObject::typeFor<T>());
-    co_await engine::waitUntil([request] { return request->isDone(); });
+    co_await request->completion();
     callBack(CopyRule(request->asset()).template as<T>());
   }
   engine::RoutineHandle StartBundleLoad(const std::string& abName);
@@ -80,7 +81,6 @@ class AssetBundleManager : public SingletonMonoBase<AssetBundleManager> {
   OpenRequest StartOpen(const std::string& fileName);
   std::shared_ptr<engine::AssetBundle> Adopt(const std::string& fileName,
                                              const OpenRequest& request);
-  static engine::WaitAwaiter WaitFor(const OpenRequest& request);
 
   // The manifest asset of the open manifest bundle; a manifest bundle without one
   // is closed again, so that the next load opens it afresh.
