@@ -500,9 +500,11 @@ def button(name, at, label=None, look=PRIMARY, label_name="Text", label_style=No
         left = (icon_size or 72) + 24 if icon else 24
         kids.append(text(label_name, fill(left=left, right=24), label, style))
     kids += list(children)
-    node = image(name, at, look.sprite, look.color, True, children=kids, active=active,
-                 extra=[{"type": "Button"}] + list(extra))
-    return node
+    comp = {"type": "Button"}
+    if not look.sprite and icon:
+        comp["targetGraphic"] = kids[0]  # nothing else shows the press
+    return image(name, at, look.sprite, look.color, True, children=kids, active=active,
+                 extra=[comp] + list(extra))
 
 
 TAB = "tab"        # the whole control lights up with the Selected frame while on
