@@ -128,10 +128,15 @@ TEST_F(PanelTemplates, EveryTemplateCarriesItsPanelClassWithTheControlsTheClassD
 
 TEST_F(PanelTemplates, EveryPanelClassOfTheGameHasItsTemplate) {
   int classes = 0;
+  const std::string suffix = "Panel";
   for (const std::string& type : engine->registry().names()) {
-    auto component = engine->registry().create(type);
-    if (!dynamic_cast<UIPanelBase*>(component.get()))
+    // Panel classes end in "Panel"; other components are not made here.
+    if (type.size() < suffix.size() ||
+        type.compare(type.size() - suffix.size(), suffix.size(), suffix))
       continue;
+    auto component = engine->registry().create(type);
+    EXPECT_NE(dynamic_cast<UIPanelBase*>(component.get()), nullptr)
+        << type << " is named as a panel but does not derive from UIPanelBase";
     ++classes;
     EXPECT_TRUE(std::filesystem::is_regular_file(PanelFolder() / (type + ".json")))
         << "panel class " << type << " has no template Prefabs/UI/" << type
