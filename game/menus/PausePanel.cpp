@@ -12,13 +12,13 @@ bool PausePanel::RiderDead() const {
 }
 
 void PausePanel::OnClick(const std::string& btnName, engine::ui::Button* /*button*/) {
-  if (btnName == "BtnContinue") {
+  if (btnName == BtnContinue.Name()) {
     // A pause opened during the death wait: the run must not move on under a dead
     // rider, so time stays stopped until the death has its outcome.
     if (!RiderDead())
       engine::Time::setTimeScale(1);
     UIManager::Instance().HidePanel("PausePanel", true);
-  } else if (btnName == "BtnClose") {
+  } else if (btnName == BtnClose.Name()) {
     engine::Time::setTimeScale(1);
     // The panel is destroyed only at the end of the frame, but the action is taken
     // first so that nothing of it depends on this object afterwards.

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/ui/Button.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 // Stops game time while it is open; the player continues the run or ends it.
@@ -15,6 +17,9 @@ class PausePanel : public UIPanelBase {
   // Set by the race panel: whether the rider lies dead (the death wait). Unset reads
   // as alive.
   std::function<bool()> IsRiderDead;
+
+  PanelControl<engine::ui::Button> BtnContinue{this, "BtnContinue"};
+  PanelControl<engine::ui::Button> BtnClose{this, "BtnClose"};
 
  protected:
   void start() override;

@@ -3,9 +3,9 @@
 #include "game/foundation/UIManager.h"
 
 void ResurrectionPanel::OnClick(const std::string& btnName, engine::ui::Button* /*button*/) {
-  if (btnName == "BtnResurrection") {
+  if (btnName == BtnResurrection.Name()) {
     _video.Request([this] { Answer(true); });
-  } else if (btnName == "BtnClose") {
+  } else if (btnName == BtnClose.Name()) {
     // A revive video still pending must not answer for a run that has ended.
     _video.Withdraw();
     Answer(false);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/ui/Button.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 #include "game/menus/VideoRewardRequest.h"
 
@@ -15,6 +17,9 @@ class ResurrectionPanel : public UIPanelBase {
   // Set by the race panel: true for a revive, false for none. Called after the
   // panel has hidden itself.
   std::function<void(bool)> ResurrectionAction;
+
+  PanelControl<engine::ui::Button> BtnResurrection{this, "BtnResurrection"};
+  PanelControl<engine::ui::Button> BtnClose{this, "BtnClose"};
 
  protected:
   void OnClick(const std::string& btnName, engine::ui::Button* button) override;

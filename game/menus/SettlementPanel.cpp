@@ -5,7 +5,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
-#include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/UIManager.h"
@@ -71,8 +70,8 @@ void SettlementPanel::SettleCompetition(SenceManger& run) {
   } else if (run.ReachEndPos) {
     run.AddStone += (level * 5000 + 50000) / 100;
   }
-  SetText("TxtRanking", "第" + std::to_string(run.Ranking) + "名");
-  SetText("TxtUpgradeTips", level == _maxLv ? kTopLevelTip : "获得第一名,地图升级排名奖励+10%");
+  TxtRanking->setText("第" + std::to_string(run.Ranking) + "名");
+  TxtUpgradeTips->setText(level == _maxLv ? kTopLevelTip : "获得第一名,地图升级排名奖励+10%");
 }
 
 void SettlementPanel::SettleTask(SenceManger& run) {
@@ -81,12 +80,12 @@ void SettlementPanel::SettleTask(SenceManger& run) {
   if (run.ReachEndPos && run.CurTaskItemCount >= run.NeedTaskItemCount) {
     level = Rise(3, level);
     run.AddStone += (level * 50000 + 500000) / 100;
-    SetText("TxtTask", "任务完成");
+    TxtTask->setText("任务完成");
   } else {
-    SetText("TxtTask", "任务结束");
+    TxtTask->setText("任务结束");
   }
-  SetText("TxtUpgradeTips",
-          level == _maxLv ? kTopLevelTip : "到达终点并完成任务,地图升级任务奖励+10%");
+  TxtUpgradeTips->setText(level == _maxLv ? kTopLevelTip
+                                          : "到达终点并完成任务,地图升级任务奖励+10%");
 }
 
 void SettlementPanel::SettleExploration(SenceManger& run) {
@@ -109,38 +108,32 @@ void SettlementPanel::SettleExploration(SenceManger& run) {
   }
   if (newLevel != level) {
     ConfigManger::Instance().SetCurMapLv(1, newLevel - level);
-    SetText("TxtExplorationDuration",
-            "地图升级,灵石获取+" + std::to_string(10 * (newLevel - level)) + "%");
+    TxtExplorationDuration->setText("地图升级,灵石获取+" + std::to_string(10 * (newLevel - level)) +
+                                    "%");
   } else {
     const int minutes = static_cast<int>(run.GameTime / 60.0f);
     const int seconds = static_cast<int>(run.GameTime) % 60;
-    SetText("TxtExplorationDuration", "探索时长 " + minutesAndSeconds(minutes, seconds));
+    TxtExplorationDuration->setText("探索时长 " + minutesAndSeconds(minutes, seconds));
   }
   if (newLevel == _maxLv) {
-    SetText("TxtUpgradeTips", kTopLevelTip);
+    TxtUpgradeTips->setText(kTopLevelTip);
   } else {
     // The flight that lifts a map of this level in one run, as the rule above counts it.
     const int needed = newLevel * kSecondsPerLevel;
-    SetText("TxtUpgradeTips",
-            "探索时长" + minutesAndSeconds(needed / 60, needed % 60) + "后,地图升级灵石获取+10%");
+    TxtUpgradeTips->setText("探索时长" + minutesAndSeconds(needed / 60, needed % 60) +
+                            "后,地图升级灵石获取+10%");
   }
 }
 
 void SettlementPanel::Refresh() {
-  if (auto* button = GetControl<engine::ui::Button>("BtnExtraRewards"))
-    button->gameObject().setActive(_canExtraRewards);
-  SetText("TxtMoney", "+" + std::to_string(SenceManger::Instance().AddStone));
-}
-
-void SettlementPanel::SetText(const std::string& controlName, const std::string& text) const {
-  if (auto* label = GetControl<engine::ui::Text>(controlName))
-    label->setText(text);
+  BtnExtraRewards->gameObject().setActive(_canExtraRewards);
+  TxtMoney->setText("+" + std::to_string(SenceManger::Instance().AddStone));
 }
 
 void SettlementPanel::OnClick(const std::string& btnName, engine::ui::Button* /*button*/) {
-  if (btnName == "BtnExtraRewards") {
+  if (btnName == BtnExtraRewards.Name()) {
     _video.Request([this] { DoubleTotal(); });
-  } else if (btnName == "BtnClose") {
+  } else if (btnName == BtnClose.Name()) {
     // A doubling video still pending must not touch a total that is paid below.
     _video.Withdraw();
     engine::Time::setTimeScale(1);

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 #include "game/menus/VideoRewardRequest.h"
 
@@ -21,6 +24,14 @@ class SettlementPanel : public UIPanelBase {
   engine::Ref<engine::GameObject> CompetitionRoot;
   engine::Ref<engine::GameObject> TaskRoot;
 
+  PanelControl<engine::ui::Text> TxtRanking{this, "TxtRanking"};
+  PanelControl<engine::ui::Text> TxtTask{this, "TxtTask"};
+  PanelControl<engine::ui::Text> TxtExplorationDuration{this, "TxtExplorationDuration"};
+  PanelControl<engine::ui::Text> TxtUpgradeTips{this, "TxtUpgradeTips"};
+  PanelControl<engine::ui::Text> TxtMoney{this, "TxtMoney"};
+  PanelControl<engine::ui::Button> BtnExtraRewards{this, "BtnExtraRewards"};
+  PanelControl<engine::ui::Button> BtnClose{this, "BtnClose"};
+
  protected:
   void start() override;
   void OnClick(const std::string& btnName, engine::ui::Button* button) override;
@@ -31,7 +42,6 @@ class SettlementPanel : public UIPanelBase {
   void SettleExploration(SenceManger& run);
   // One level up in a mode while below the top; gives the level after it.
   int Rise(int mode, int level) const;
-  void SetText(const std::string& controlName, const std::string& text) const;
   void DoubleTotal();
 
   bool _canExtraRewards = true;

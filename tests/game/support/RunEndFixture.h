@@ -14,7 +14,6 @@
 #include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/FakeVideoFront.h"
 #include "tests/game/support/GameFixture.h"
-#include "tests/game/support/RunPanelTemplates.h"
 
 // The lobby scene with the run's state as the race panel leaves it at the end of a
 // run, a video front that a test completes by hand, and stand-ins for the panels
@@ -34,7 +33,6 @@ class RunEndFixture : public GameFixture {
           std::string("Prefabs/UI/") + name + ".json",
           R"({ "components": [ { "type": "RectTransform" }, { "type": "StandInPanel" } ] })");
     }
-    WriteRunPanelStandIns(*overlay);
     engine->loadScene("Scenes/Main");
     engine->runFrames(2);
     ConfigManger::Instance().ReadJson("run-end");
