@@ -17,13 +17,12 @@ void PausePanel::OnClick(const std::string& btnName, engine::ui::Button* /*butto
     // rider, so time stays stopped until the death has its outcome.
     if (!RiderDead())
       engine::Time::setTimeScale(1);
-    UIManager::Instance().HidePanel("PausePanel", true);
+    UIManager::Instance().HidePanel<PausePanel>(true);
   } else if (btnName == BtnClose.Name()) {
     engine::Time::setTimeScale(1);
-    // The panel is destroyed only at the end of the frame, but the action is taken
-    // first so that nothing of it depends on this object afterwards.
+    // Taken before the hide: the race panel's end of the run follows the close.
     auto onSettlement = OnSettlementAction;
-    UIManager::Instance().HidePanel("PausePanel", true);
+    UIManager::Instance().HidePanel<PausePanel>(true);
     if (onSettlement)
       onSettlement();
   }

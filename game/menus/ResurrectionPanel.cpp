@@ -14,7 +14,7 @@ void ResurrectionPanel::OnClick(const std::string& btnName, engine::ui::Button* 
 
 void ResurrectionPanel::Answer(bool bResurrection) {
   auto action = ResurrectionAction;
-  UIManager::Instance().HidePanel("ResurrectionPanel", true);
+  UIManager::Instance().HidePanel<ResurrectionPanel>(true);
   if (action)
     action(bResurrection);
 }

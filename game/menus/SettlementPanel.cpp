@@ -138,7 +138,7 @@ void SettlementPanel::OnClick(const std::string& btnName, engine::ui::Button* /*
     _video.Withdraw();
     engine::Time::setTimeScale(1);
     SenceManger::Instance().AddMoney(SenceManger::Instance().AddStone);
-    UIManager::Instance().HidePanel("SettlementPanel", true);
+    UIManager::Instance().HidePanel<SettlementPanel>(true);
     SenceManger::Instance().EndGame();
   }
 }
