@@ -78,6 +78,10 @@ const AdConfig& AdSdk::config() {
   return state().config;
 }
 
+void AdSdk::waitUntilStarted() {
+  state().join();
+}
+
 void AdSdk::resetForTests() {
   State& s = state();
   s.join();

@@ -31,6 +31,8 @@ class AdSdk {
   static std::string startError();
   static const AdConfig& config();
 
+  // Returns once the start callback has returned.
+  static void waitUntilStarted();
   // Waits for the service's thread and forgets everything.
   static void resetForTests();
 };
