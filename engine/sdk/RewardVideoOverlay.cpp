@@ -17,7 +17,7 @@ namespace {
 
 const Color kDusk{0.12f, 0.42f, 0.5f, 1};
 const Color kNight{0.3f, 0.16f, 0.46f, 1};
-const Color kPill{0.0f, 0.0f, 0.0f, 0.55f};
+const Color kPill{1.0f, 1.0f, 1.0f, 0.2f};
 
 }  // namespace
 
@@ -33,9 +33,7 @@ void RewardVideoOverlay::build() {
   GameObject& root = gameObject();
   // Black and a raycast target over the whole screen: the game under it is out of reach.
   SdkWidgets::image(SdkWidgets::fill(root, "Backdrop"), Color::black());
-  picture_ = SdkWidgets::image(SdkWidgets::box(root, "Picture", {0, 60}, {1080, 1400}), kDusk);
-  sword_ = SdkWidgets::image(SdkWidgets::box(root, "Sword", {0, 120}, {460, 36}),
-                             Color{0.98f, 0.82f, 0.35f, 1});
+  buildPicture(root);
   caption_ = SdkWidgets::label(SdkWidgets::box(root, "Caption", {0, 420}, {1000, 120}), "", 80,
                                Color::white());
   SdkWidgets::label(SdkWidgets::box(root, "Subtitle", {0, 310}, {1000, 70}),
@@ -55,6 +53,21 @@ void RewardVideoOverlay::build() {
       events_.closePressed();
   });
   buildAppBar(root);
+}
+
+void RewardVideoOverlay::buildPicture(GameObject& root) {
+  GameObject& picture = SdkWidgets::box(root, "Picture", {0, 60}, {1080, 1400});
+  picture_ = SdkWidgets::image(picture, kDusk);
+  cloudFar_ = SdkWidgets::image(SdkWidgets::box(picture, "CloudFar", {0, 420}, {360, 60}),
+                                Color{1, 1, 1, 0.18f});
+  cloudNear_ = SdkWidgets::image(SdkWidgets::box(picture, "CloudNear", {0, 200}, {520, 90}),
+                                 Color{1, 1, 1, 0.28f});
+  SdkWidgets::image(SdkWidgets::box(picture, "Hills", {0, -500}, {1080, 400}),
+                    Color{0.08f, 0.2f, 0.22f, 0.9f});
+  trail_ = SdkWidgets::image(SdkWidgets::box(picture, "Trail", {0, -80}, {420, 14}),
+                             Color{1, 0.95f, 0.8f, 0.45f});
+  sword_ = SdkWidgets::image(SdkWidgets::box(picture, "Sword", {0, -80}, {300, 34}),
+                             Color{0.98f, 0.82f, 0.35f, 1});
 }
 
 void RewardVideoOverlay::buildAppBar(GameObject& root) {
@@ -124,9 +137,15 @@ void RewardVideoOverlay::update() {
 void RewardVideoOverlay::animate(double elapsed) {
   float t = static_cast<float>(elapsed);
   picture_->setColor(Color::lerp(kDusk, kNight, 0.5f + 0.5f * std::sin(t * 0.9f)));
-  auto& sword = ui::RectTransform::of(sword_->gameObject());
-  float x = std::fmod(t * 420.0f, 1500.0f) - 750.0f;
-  sword.setAnchoredPosition({x, 120.0f + 40.0f * std::sin(t * 2.0f)});
+  // A sword crossing the sky in front of two drifting clouds.
+  float x = std::fmod(t * 420.0f, 1600.0f) - 800.0f;
+  float y = -80.0f + 50.0f * std::sin(t * 2.0f);
+  ui::RectTransform::of(sword_->gameObject()).setAnchoredPosition({x, y});
+  ui::RectTransform::of(trail_->gameObject()).setAnchoredPosition({x - 300.0f, y});
+  ui::RectTransform::of(cloudFar_->gameObject())
+      .setAnchoredPosition({std::fmod(t * 40.0f + 300.0f, 1400.0f) - 700.0f, 420.0f});
+  ui::RectTransform::of(cloudNear_->gameObject())
+      .setAnchoredPosition({std::fmod(t * 90.0f, 1600.0f) - 800.0f, 200.0f});
   float share = seconds_ > 0 ? static_cast<float>(elapsed / seconds_) : 1.0f;
   progress_->setFillAmount(std::clamp(share, 0.0f, 1.0f));
   int left = static_cast<int>(std::ceil(std::max(0.0, seconds_ - elapsed)));

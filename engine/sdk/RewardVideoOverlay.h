@@ -51,6 +51,7 @@ class RewardVideoOverlay : public Component {
 
  private:
   void build();
+  void buildPicture(GameObject& root);
   void buildAppBar(GameObject& root);
   void animate(double elapsed);
 
@@ -61,6 +62,9 @@ class RewardVideoOverlay : public Component {
   double seconds_ = 0.0;
   Ref<ui::Image> picture_;
   Ref<ui::Image> sword_;
+  Ref<ui::Image> trail_;
+  Ref<ui::Image> cloudNear_;
+  Ref<ui::Image> cloudFar_;
   Ref<ui::Image> progress_;
   Ref<ui::Text> caption_;
   Ref<ui::Text> countdown_;

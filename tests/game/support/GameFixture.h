@@ -34,9 +34,7 @@ class GameFixture : public ::testing::Test {
     engine::Input::reset();
     engine::Settings::clear();
     engine::Settings::load();
-    engine::EngineOptions options;
-    options.headless = true;
-    engine = CreateGameEngine(options);
+    engine = CreateGameEngine(engineOptions());
   }
   void TearDown() override {
     // The world goes first: its destroy steps still reach the singletons. What the
@@ -48,6 +46,13 @@ class GameFixture : public ::testing::Test {
     engine::Device::overrideUniqueIdentifier("");
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
+  }
+
+  // Headless unless a test renders.
+  virtual engine::EngineOptions engineOptions() const {
+    engine::EngineOptions options;
+    options.headless = true;
+    return options;
   }
 
   // Collects every tip posted while it lives.

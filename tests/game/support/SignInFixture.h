@@ -48,7 +48,8 @@ class SignInFixture : public GameFixture {
   void writeLoginTemplate() {
     overlay->write("Prefabs/UI/LoginPanel.json", R"({
       "name": "LoginPanel", "layer": 5,
-      "components": [ { "type": "RectTransform" }, { "type": "Image", "color": [0.2, 0.3, 0.4, 1] },
+      "components": [ { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1] },
+                      { "type": "Image", "color": [0.2, 0.3, 0.4, 1] },
                       { "type": "LoginPanel" } ],
       "children": [
         { "name": "Btn_1", "layer": 5, "components": [
