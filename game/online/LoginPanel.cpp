@@ -32,11 +32,11 @@ engine::Routine LoginPanel::CheckLogin() {
 void LoginPanel::OnClick(const std::string& btnName, engine::ui::Button* button) {
   UIPanelBase::OnClick(btnName, button);
   engine::Log::debug("btnName:", btnName);
-  if (btnName == "Btn_1") {
+  if (btnName == Btn_1.Name()) {
     engine::Routines::start(OnLogin(), gameObject());
-  } else if (btnName == "BtnW_1") {
+  } else if (btnName == BtnW_1.Name()) {
     OpenDocument(kDocument1Setting);
-  } else if (btnName == "BtnW_2") {
+  } else if (btnName == BtnW_2.Name()) {
     OpenDocument(kDocument2Setting);
   }
 }

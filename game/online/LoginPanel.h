@@ -4,6 +4,7 @@
 
 #include "engine/sdk/SignInUser.h"
 #include "engine/tasks/Routine.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 // The first screen of the game: signs the player in with a game-store account,
@@ -13,6 +14,10 @@
 class LoginPanel : public UIPanelBase {
   ENGINE_COMPONENT(LoginPanel)
  public:
+  PanelControl<engine::ui::Button> Btn_1{this, "Btn_1"};
+  PanelControl<engine::ui::Button> BtnW_1{this, "BtnW_1"};
+  PanelControl<engine::ui::Button> BtnW_2{this, "BtnW_2"};
+
   // The cached-account check, run once when the panel starts.
   engine::Routine CheckLogin();
   // The interactive sign-in of "Btn_1".

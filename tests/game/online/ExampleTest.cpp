@@ -3,14 +3,17 @@
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/AdSdk.h"
 #include "engine/sdk/RewardVideoOverlay.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
+#include "game/foundation/UIManager.h"
 #include "game/online/Example.h"
 #include "game/online/ExampleRewardAd.h"
 #include "tests/game/support/AssetOverlay.h"
@@ -60,6 +63,17 @@ class ExampleTest : public GameFixture {
     return engine->runUntil([&] { return logged(text); }, frames);
   }
   int& money() { return ConfigManger::Instance().UserData.CurMoney; }
+  // A press and release of the mouse on a control (the panel canvas brings the
+  // event system that turns the mouse into clicks).
+  void tap(engine::GameObject& control) {
+    UIManager::Instance();
+    engine::Rect r = engine::ui::RectTransform::of(control).screenRect();
+    engine::Input::movePointer({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    engine::Input::pressButton(0);
+    engine->runFrames(1);
+    engine::Input::releaseButton(0);
+    engine->runFrames(1);
+  }
 
   std::string log;
 };
@@ -134,7 +148,7 @@ TEST_F(ExampleTest, AnEarlyCloseOrALoadErrorPaysNothingAndTheRewardStaysPending)
     engine->runFrames(2);
     if (c.loadError == 0) {
       ASSERT_TRUE(showing(example));
-      example.rewardAd->overlay()->closeButton().click();
+      tap(example.rewardAd->overlay()->closeButton().gameObject());
       EXPECT_TRUE(logged("rewardVideoAd skip on main thread: True"));
     }
     engine->runFrames(30);

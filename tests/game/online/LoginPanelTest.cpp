@@ -174,9 +174,7 @@ TEST_F(LoginPanelTest, DocumentButtonsOpenOnlySecureAddressesAndEveryButtonClick
 }
 
 TEST_F(LoginPanelTest, WithoutALobbyTheSignInIsALogLineAndThePanelStays) {
-  overlay.reset();  // no stand-in lobby either
-  overlay = std::make_unique<AssetOverlay>();
-  writeLoginTemplate();
+  overlay.reset();  // no stand-in lobby
   if (engine::Resources::exists("Prefabs/UI/LobbyPanel"))
     GTEST_SKIP() << "the lobby is there";
   showPanel();

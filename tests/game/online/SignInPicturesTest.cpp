@@ -77,10 +77,12 @@ TEST_F(SignInPictures, ThePanelItsDialogAndAVideoReachThePixels) {
   engine::Settings::set("ads.loadSeconds", 0);
   showPanel();
   engine->runFrames(3);
-  auto& signIn = *panel()->GetControl<engine::ui::Image>("Btn_1");
-  engine::Vec2 edgeOfSignIn = inside(signIn, 0.06f, 0.5f);
   engine::Image plain = frame();
-  EXPECT_LT(difference(at(plain, edgeOfSignIn), signIn.color()), 0.08f) << "the sign-in button";
+  engine::Color signIn = at(plain, inside(*panel()->Btn_1, 0.2f, 0.3f));
+  EXPECT_GT(signIn.r, 0.6f) << "the gold sign-in button";
+  EXPECT_GT(signIn.r - signIn.b, 0.25f);
+  engine::Vec2 document = inside(*panel()->BtnW_1, 0.5f, 0.5f);
+  EXPECT_GT(brightPixels(plain, rectOf(*panel()->BtnW_1), 0.8f), 20) << "the document's label";
   keep("signin-panel.png");
 
   panel()->GetControl<engine::ui::Button>("Btn_1")->click();
@@ -88,8 +90,7 @@ TEST_F(SignInPictures, ThePanelItsDialogAndAVideoReachThePixels) {
   engine::SignInDialog* dialog = engine::SignInService::openDialog();
   ASSERT_NE(dialog, nullptr);
   engine::Image shaded = frame();
-  engine::Vec2 corner{6, 6};
-  EXPECT_LT(brightness(at(shaded, corner)), brightness(at(plain, corner)) * 0.5f + 0.02f)
+  EXPECT_LT(brightness(at(shaded, document)), brightness(at(plain, document)) * 0.5f)
       << "the shade darkens the panel under the dialog";
   auto& login = *dialog->loginButton().gameObject().getComponent<engine::ui::Image>();
   EXPECT_LT(difference(at(shaded, inside(login, 0.06f, 0.5f)), login.color()), 0.08f);

@@ -15,7 +15,7 @@
 #include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/GameFixture.h"
 
-// The sign-in panel on its layer, with an initialised sign-in service, a sound
+// The shipped sign-in panel on its layer, with an initialised sign-in service, a sound
 // manager, a stand-in lobby and every log line and tip kept.
 class SignInFixture : public GameFixture {
  protected:
@@ -30,7 +30,6 @@ class SignInFixture : public GameFixture {
     overlay->write(
         "Prefabs/UI/LobbyPanel.json",
         R"({ "components": [ { "type": "RectTransform" }, { "type": "StandInPanel" } ] })");
-    writeLoginTemplate();
     engine::GameObject::create("Sound").addComponent<AudioManager>();
     engine::SignInService::initialize({"flyingswordlocal01", "token", "https://signin.invalid",
                                        engine::SignInService::Region::MainlandChina});
@@ -42,26 +41,6 @@ class SignInFixture : public GameFixture {
     engine::Log::setMinimumLevel(engine::LogLevel::Info);
     overlay.reset();
     GameFixture::TearDown();
-  }
-
-  // A template of the panel's controls, until the shipped one is written.
-  void writeLoginTemplate() {
-    overlay->write("Prefabs/UI/LoginPanel.json", R"({
-      "name": "LoginPanel", "layer": 5,
-      "components": [ { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1] },
-                      { "type": "Image", "color": [0.2, 0.3, 0.4, 1] },
-                      { "type": "LoginPanel" } ],
-      "children": [
-        { "name": "Btn_1", "layer": 5, "components": [
-            { "type": "RectTransform", "anchoredPosition": [0, -300], "sizeDelta": [600, 140] },
-            { "type": "Image", "color": [0.9, 0.6, 0.2, 1] }, { "type": "Button" } ] },
-        { "name": "BtnW_1", "layer": 5, "components": [
-            { "type": "RectTransform", "anchoredPosition": [-200, -700], "sizeDelta": [320, 80] },
-            { "type": "Image" }, { "type": "Button" } ] },
-        { "name": "BtnW_2", "layer": 5, "components": [
-            { "type": "RectTransform", "anchoredPosition": [200, -700], "sizeDelta": [320, 80] },
-            { "type": "Image" }, { "type": "Button" } ] }
-      ] })");
   }
 
   void showPanel() { UIManager::Instance().ShowPanel<LoginPanel>(UILayer_Enum::Middle); }
