@@ -17,9 +17,9 @@ struct Outcome {
 
 Outcome loadOutcome(const AdSlot& slot) {
   if (!AdSdk::started())
-    return {40000, "the service did not start: " + AdSdk::startError()};
+    return {AdLoader::kNotStarted, "the service did not start: " + AdSdk::startError()};
   if (slot.codeId.empty())
-    return {40006, "the slot has no id"};
+    return {AdLoader::kNoSlotId, "the slot has no id"};
   int code = Settings::getInt("ads.loadErrorCode", 0);
   if (code != 0)
     return {code, Settings::getString("ads.loadErrorMessage", "no ad to show")};

@@ -10,6 +10,9 @@ namespace engine {
 // Loads videos for slots (made by AdSdk::createAdNative).
 class AdLoader {
  public:
+  static constexpr int kNotStarted = 40000;
+  static constexpr int kNoSlotId = 40006;
+
   // Ends after "ads.loadSeconds" of real time (0.5 s when unset) in the load
   // listener: an error when the service did not start, the slot has no id, or the
   // setting "ads.loadErrorCode" is non-zero (with "ads.loadErrorMessage"); else a

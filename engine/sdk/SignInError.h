@@ -12,6 +12,8 @@ class SignInError : public std::runtime_error {
   static constexpr int kCancelled = 80002;
   // A call before the service was initialised.
   static constexpr int kNotInitialized = 80001;
+  // The signed-in account could not be kept on this device.
+  static constexpr int kNotKept = 80003;
 
   SignInError(int code, const std::string& message)
       : std::runtime_error(message), code_(code), message_(message) {}

@@ -69,7 +69,7 @@ void dialogClosed(std::optional<std::string> nickname) {
       call.succeed(user);
   } catch (const std::exception& e) {
     for (const auto& call : waiting)
-      call.fail(80003, std::string("the account could not be kept: ") + e.what());
+      call.fail(SignInError::kNotKept, std::string("the account could not be kept: ") + e.what());
   }
 }
 
