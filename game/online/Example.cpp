@@ -105,8 +105,9 @@ void Example::Register(engine::Ref<Example> front) {
   if (!front)
     return;
   engine::Ref<RewardedVideoFront>& registered = SenceManger::Instance().ADExample;
-  // The front survives scene loads, so the one it replaces would linger unseen.
-  if (RewardedVideoFront* previous = registered.get(); previous && previous != front.get())
+  // Fronts survive scene loads, so the one this replaces would linger unseen.
+  if (auto* previous = dynamic_cast<Example*>(registered.get());
+      previous && previous != front.get())
     engine::GameObject::destroy(previous->gameObject());
   registered = front;
 }
