@@ -41,6 +41,27 @@ def loading_panel():
     ]))
 
 
+def login_panel():
+    # The first screen: the game's name over the night mountains, one sign-in button,
+    # and the two documents the sign-in agrees to along the bottom. The band where the
+    # tips toast shows (around y=240) stays clear: the first tip comes at once.
+    emblem = image("LoginEmblem", pin("centre", 240, 240, y=680), "UI/Role/HeroIcon_1",
+                   children=[image("Rim", fill(-12), SELECTED)])
+    documents = box("Documents", pin("bottom", 1000, 220, y=110), [
+        text("TxtAgree", pin("top", 1000, 60), "登录即表示同意", NOTE),
+        button("BtnW_1", pin("bottom", 420, 110, x=-230), "用户协议", QUIET),
+        button("BtnW_2", pin("bottom", 420, 110, x=230), "隐私政策", QUIET),
+    ])
+    return template(panel("LoginPanel", [
+        image("LoginBg", fill(), MOUNTAINS, raycast=True),
+        emblem,
+        text("TxtGameName", pin("centre", 1000, 160, y=470), "御剑飞行", TITLE.but(size=120)),
+        text("TxtSlogan", pin("centre", 1000, 70, y=360), "乘剑御风 · 逐云而行", NOTE.but(size=44)),
+        button("Btn_1", pin("centre", 640, 150, y=-220), "登录"),
+        documents,
+    ]))
+
+
 # ---------------------------------------------------------------- the end of a run
 # Each opens over the stopped race on a full-screen backdrop (first, so that a blurred
 # picture of the race can later take its place) that keeps clicks off the race panel.
@@ -105,6 +126,7 @@ PANELS = {
     "SettlementPanel": settlement_panel,
     "PausePanel": pause_panel,
     "ResurrectionPanel": resurrection_panel,
+    "LoginPanel": login_panel,
 }
 
 

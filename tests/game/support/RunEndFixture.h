@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/sdk/AdSdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
@@ -35,6 +36,10 @@ class RunEndFixture : public GameFixture {
     }
     engine->loadScene("Scenes/Main");
     engine->runFrames(2);
+    // The scene's own front registers a frame after its service answers; the fake
+    // takes its place after that.
+    engine::AdSdk::waitUntilStarted();
+    engine->runFrames(1);
     ConfigManger::Instance().ReadJson("run-end");
     engine::GameObject& ads = engine::GameObject::create("Ads");
     engine::GameObject::dontDestroyOnLoad(ads);
@@ -71,11 +76,10 @@ class RunEndFixture : public GameFixture {
     run().OnVideoComplete();
     engine->runFrames(2);
   }
-  // `act` falls between the report and the payment, so that the reward runs in the
-  // frame of `act`, while a panel closed by it still exists (it goes at the frame's end).
+  // `act` falls between the report and the payment: the reward runs in the next
+  // frame, while a panel closed by `act` still exists (it goes at that frame's end).
   void completeVideoAround(const std::function<void()>& act) {
     run().OnVideoComplete();
-    engine->runFrames(1);
     act();
     engine->runFrames(2);
   }
