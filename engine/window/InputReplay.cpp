@@ -98,6 +98,12 @@ void parseStep(const std::vector<std::string>& w, int line, bool afterFrame,
     parsePointer(w, line, e);
   } else if (name == "key-down" || name == "key-up") {
     parseKey(w, line, e);
+  } else if (name == "type") {
+    if (w.size() < 2)
+      fail(line, "type needs the text to type");
+    e.kind = InputReplay::Kind::Type;
+    for (std::size_t i = 1; i < w.size(); ++i)
+      e.argument += (i > 1 ? " " : "") + w[i];
   } else if (name.rfind("WAIT_", 0) == 0) {
     parseWait(w, line, e);
   } else if (name == "SHOT" || name == "COUNTS" || name == "TEXT") {
@@ -107,7 +113,8 @@ void parseStep(const std::vector<std::string>& w, int line, bool afterFrame,
       fail(line, "QUIT takes nothing after it");
     e.kind = InputReplay::Kind::Quit;
   } else {
-    const char* steps = " (down, up, move, key-down, key-up, WAIT_..., SHOT, COUNTS, TEXT, QUIT)";
+    const char* steps =
+        " (down, up, move, key-down, key-up, type, WAIT_..., SHOT, COUNTS, TEXT, QUIT)";
     fail(line, afterFrame ? "unknown event \"" + name + "\"" + steps
                           : "\"" + name + "\" is not a frame number nor a step" + steps);
   }
@@ -184,6 +191,9 @@ void InputReplay::feed(const Event& e, int screenWidth, int screenHeight) {
       break;
     case Kind::KeyUp:
       Input::releaseKey(e.key);
+      break;
+    case Kind::Type:
+      Input::typeText(e.argument);
       break;
     default:
       break;

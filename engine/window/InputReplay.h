@@ -15,6 +15,7 @@ namespace engine {
 //   [WHEN] down|up|move [X Y]      pointer; X Y on the 1080x1920 reference canvas,
 //                                  origin lower-left (move needs them)
 //   [WHEN] key-down|key-up NAME    a key by name (Q, P, Space, Left, ...)
+//   [WHEN] type TEXT               text typed into the focused field (UTF-8)
 //   [WHEN] WAIT_COND ARG [SECONDS] waits until condition COND holds for ARG (the
 //                                  conditions are given by whoever plays the script:
 //                                  WAIT_SCENE Scenes/Main, WAIT_PANEL LobbyPanel);
@@ -38,6 +39,7 @@ class InputReplay {
     PointerMove,
     KeyDown,
     KeyUp,
+    Type,
     Wait,
     Shot,
     Counts,
@@ -52,10 +54,10 @@ class InputReplay {
     std::optional<Vec2> canvasPosition;
     Key key = Key::Q;
     std::string condition;  // Wait: the name after WAIT_
-    std::string argument;   // Wait: what it waits for; Shot, Counts, Text: the name
+    std::string argument;   // Wait: what it waits for; Shot, Counts, Text: the name; Type: the text
     double timeoutSeconds = 30.0;
     int line = 0;
-    bool isInput() const { return kind <= Kind::KeyUp; }
+    bool isInput() const { return kind <= Kind::Type; }
   };
 
   static constexpr float kCanvasWidth = 1080.0f;

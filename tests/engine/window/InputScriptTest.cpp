@@ -24,9 +24,10 @@ TEST(InputScript, ParsesWaitsPicturesReportsAndRelativeFrames) {
       "SHOT lobby\n"
       "+30 COUNTS back-home\n"
       "TEXT TxtMoney\n"
+      "type 剑客 小白\n"
       "QUIT\n");
   const auto& s = replay.events();
-  ASSERT_EQ(s.size(), 7u);
+  ASSERT_EQ(s.size(), 8u);
   EXPECT_EQ(s[0].kind, Kind::Wait);
   EXPECT_EQ(s[0].condition, "PANEL");
   EXPECT_EQ(s[0].argument, "LobbyPanel");
@@ -46,7 +47,10 @@ TEST(InputScript, ParsesWaitsPicturesReportsAndRelativeFrames) {
   EXPECT_EQ(s[4].frame, 30);
   EXPECT_EQ(s[5].kind, Kind::Text);
   EXPECT_EQ(s[5].argument, "TxtMoney");
-  EXPECT_EQ(s[6].kind, Kind::Quit);
+  EXPECT_EQ(s[6].kind, Kind::Type);
+  EXPECT_EQ(s[6].argument, "剑客 小白");
+  EXPECT_TRUE(s[6].isInput());
+  EXPECT_EQ(s[7].kind, Kind::Quit);
 }
 
 TEST(InputScript, LinesWithAFrameAreSortedOnlyUpToTheNextStepWithout) {
@@ -76,6 +80,7 @@ TEST(InputScript, BadStepsNameTheirLine) {
       {"SHOT\n", "line 1: SHOT needs one name"},
       {"TEXT a b\n", "line 1: TEXT needs one name"},
       {"QUIT now\n", "line 1: QUIT takes nothing"},
+      {"5 type\n", "line 1: type needs the text"},
       {"+x down\n", "line 1: \"+x\" is not a frame number"},
       {"+ down\n", "line 1: \"+\" is not a frame number"},
       {"+5\n", "line 1: missing event after the frame number"},
@@ -125,6 +130,7 @@ TEST_F(ScriptPlayer, StepsAfterAWaitCountTheirFramesFromTheFrameItHeld) {
   auto& replay = play(
       "WAIT_FLAG on\n"
       "+1 key-down P\n"
+      "type 剑客\n"
       "+2 SHOT after\n"
       "COUNTS here\n"
       "QUIT\n");
@@ -135,6 +141,7 @@ TEST_F(ScriptPlayer, StepsAfterAWaitCountTheirFramesFromTheFrameItHeld) {
   EXPECT_FALSE(Input::getKeyDown(engine::Key::P));
   engine.runFrames(1);
   EXPECT_TRUE(Input::getKeyDown(engine::Key::P)) << "seen in frame 6";
+  EXPECT_EQ(Input::inputString(), "剑客") << "as soon as it can: with the key";
   EXPECT_FALSE(replay.wantsQuit());
   engine.runFrames(2);
   EXPECT_EQ(shots, (std::vector<std::string>{"after@8"}));
