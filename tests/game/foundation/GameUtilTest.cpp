@@ -6,27 +6,20 @@
 #include "game/data/ConfigManger.h"
 #include "game/foundation/GameUtil.h"
 #include "game/foundation/UIManager.h"
+#include "game/menus/AddMoneyPanel.h"
 #include "game/online/TimeManager.h"
 #include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/StandInPanels.h"
 
 namespace {
-
-class StubPanel : public UIPanelBase {
-  ENGINE_COMPONENT(StubPanel)
-};
 
 class GameUtilTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine->registry().add<StubPanel>();
     overlay = std::make_unique<AssetOverlay>();
-    for (const char* name : {"AddMoneyPanel", "OnHookPanel"}) {
-      overlay->write(
-          std::string("Prefabs/UI/") + name + ".json",
-          R"({ "components": [ { "type": "RectTransform" }, { "type": "StubPanel" } ] })");
-    }
+    standin::writeAll(*overlay);
     engine::Http::setResponder([this](const std::string&) {
       engine::HttpResponse r;
       if (online) {
@@ -72,7 +65,7 @@ TEST_F(GameUtilTest, WithServerTimeThePanelsOpenAndIdleIncomeIsStampedOnce) {
   GameUtil::ShowAddMoney(true);
   GameUtil::ShowAddMoney(false);
   EXPECT_EQ(UIManager::Instance().panelDict.size(), 1u);
-  EXPECT_NE(UIManager::Instance().GetPanel<StubPanel>("AddMoneyPanel"), nullptr);
+  EXPECT_NE(UIManager::Instance().GetPanel<AddMoneyPanel>(), nullptr);
 
   ASSERT_LE(ConfigManger::Instance().UserData.OnHookTime, 0);
   GameUtil::ShowOnHookPanel();
