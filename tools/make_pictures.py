@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the lobby (assets/UI/Map, assets/UI/Role) as sprite
+"""Writes the pictures of the lobby (assets/UI/Map, Role, Weapon) as sprite
 descriptions, from the numbers the maps and heroes are built from in
 make_content.py: a map's picture is its own terrain seen from its south edge,
 under its own sky, with its water and its trees; a hero's picture and icon wear
-the hero's own colours and stand on the hero's first sword."""
+the hero's own colours and stand on the hero's first sword; a sword's icon has
+the sword's own blade and glow."""
 
 import json
 import math
@@ -340,8 +341,38 @@ def hero_icon(hero_id):
     return {"size": [192, 192], "layers": layers}
 
 
+def sword_icon(sword_id):
+    """The sword lying across its slot, point up and to the right, in its glow."""
+    sw = content.SWORDS[sword_id]
+    blade, glow = sw["blade"][:3], sw["glow"][:3]
+    width = 0.05 + sw["width"] * 0.12  # broader blades look broader
+    along = (math.cos(math.radians(45)), math.sin(math.radians(45)))
+    across = (-along[1], along[0])
+
+    def at(t, w):  # t along the blade from the hilt's end, w across it
+        return pt(0.5 + along[0] * t + across[0] * w, 0.5 + along[1] * t + across[1] * w)
+
+    tip = 0.4
+    layers = [{"shape": "circle", "radius": 0.42, "color": glow + [0.18]},
+              {"shape": "circle", "radius": 0.3, "color": glow + [0.2]},
+              {"shape": "polygon", "color": shade(blade, 0.75),
+               "points": [at(-0.12, 0), at(tip - 0.1, 0), at(tip, 0), at(tip - 0.1, -width), at(-0.12, -width)]},
+              {"shape": "polygon", "color": blade,
+               "points": [at(-0.12, 0), at(-0.12, width), at(tip - 0.1, width), at(tip, 0)]},
+              {"shape": "polygon", "color": [0.95, 0.77, 0.38],
+               "points": [at(-0.15, -width * 2.4), at(-0.12, -width * 2.4), at(-0.12, width * 2.4),
+                          at(-0.15, width * 2.4)]},
+              {"shape": "polygon", "color": [0.42, 0.27, 0.1],
+               "points": [at(-0.38, -width * 0.55), at(-0.15, -width * 0.55), at(-0.15, width * 0.55),
+                          at(-0.38, width * 0.55)]},
+              {"shape": "circle", "center": at(-0.4, 0), "radius": r4(width * 0.8), "color": [0.95, 0.77, 0.38]}]
+    return {"size": [160, 160], "layers": layers}
+
+
 def pictures():
     out = {}
+    for sword_id in content.SWORDS:
+        out["UI/Weapon/WeaponIcon_%d" % sword_id] = sword_icon(sword_id)
     for map_id, scene in enumerate(MAP_SCENES, start=1):
         out["UI/Map/Map_%d" % map_id] = map_picture(scene)
     for hero_id in content.HEROES:
@@ -367,7 +398,9 @@ def _dumps(data, indent=0):
 
 def main():
     for path, description in pictures().items():
-        with open(os.path.join(content.ROOT, path + ".json"), "w", encoding="utf-8", newline="\n") as f:
+        full = os.path.join(content.ROOT, path + ".json")
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8", newline="\n") as f:
             f.write(_dumps(description) + "\n")
 
 
