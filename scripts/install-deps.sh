@@ -11,6 +11,7 @@ packages=(
   libbullet-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libstb-dev libfontconfig-dev fonts-wqy-microhei
+  libzip-dev python3
 )
 
 missing=()
