@@ -4,7 +4,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
@@ -14,8 +13,6 @@
 namespace ui = engine::ui;
 
 namespace {
-
-constexpr int kGrantCount = 3;
 
 std::string Countdown(int seconds) {
   char text[32];
@@ -88,7 +85,7 @@ void AddMoneyPanel::update() {
 
 void AddMoneyPanel::Refresh() {
   std::int64_t now = TimeManager::Current().GetServerTime();
-  for (int grant = 1; grant <= kGrantCount; ++grant)
+  for (int grant = BtnAdd_.First(); grant <= BtnAdd_.Last(); ++grant)
     ShowGrant(grant, now);
 }
 
@@ -96,26 +93,21 @@ void AddMoneyPanel::ShowGrant(int grant, std::int64_t now) {
   std::int64_t due = Stamp(grant) + Cooldown(grant);
   bool ready = due <= now;
   ReadyFlag(grant) = ready;
-  engine::Transform& button =
-      GetControl<ui::Button>("BtnAdd_" + std::to_string(grant))->transform();
-  button.find("ReceiveRoot")->gameObject().setActive(ready);
-  button.find("CountdownRoot")->gameObject().setActive(!ready);
-  if (!ready) {
-    GetControl<ui::Text>("TxtCountdown_" + std::to_string(grant))
-        ->setText(Countdown(static_cast<int>(due - now)));
-  }
+  BtnAdd_[grant].Child("ReceiveRoot").setActive(ready);
+  BtnAdd_[grant].Child("CountdownRoot").setActive(!ready);
+  if (!ready)
+    TxtCountdown_[grant]->setText(Countdown(static_cast<int>(due - now)));
 }
 
 void AddMoneyPanel::OnClick(const std::string& btnName, ui::Button* /*button*/) {
   // No click sound on this panel.
-  if (btnName == "BtnClose") {
+  if (btnName == BtnClose.Name()) {
     UIManager::Instance().HidePanel("AddMoneyPanel", true);
-  } else if (btnName == "BtnAdd_1") {
-    Claim(1);
-  } else if (btnName == "BtnAdd_2") {
-    Claim(2);
-  } else if (btnName == "BtnAdd_3") {
-    Claim(3);
+    return;
+  }
+  for (int grant = BtnAdd_.First(); grant <= BtnAdd_.Last(); ++grant) {
+    if (btnName == BtnAdd_[grant].Name())
+      Claim(grant);
   }
 }
 

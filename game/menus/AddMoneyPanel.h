@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/Text.h"
+#include "game/foundation/NumberedControls.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 // Three grants of spirit stones, each paid for by one rewarded video and each
@@ -12,6 +15,12 @@ class AddMoneyPanel : public UIPanelBase {
   ENGINE_COMPONENT(AddMoneyPanel)
  public:
   void Refresh() override;
+
+  // Each grant's button shows "ReceiveRoot" while ready, "CountdownRoot" while cooling down.
+  NumberedControls<engine::ui::Button> BtnAdd_{
+      this, "BtnAdd_", 1, 3, {"ReceiveRoot", "CountdownRoot"}};
+  NumberedControls<engine::ui::Text> TxtCountdown_{this, "TxtCountdown_", 1, 3};
+  PanelControl<engine::ui::Button> BtnClose{this, "BtnClose"};
 
   // Grant 1 to 3 is ready, as found by the last refresh.
   bool IsReady(int grant) const;

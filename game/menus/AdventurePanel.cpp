@@ -1,10 +1,7 @@
 #include "game/menus/AdventurePanel.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
@@ -19,35 +16,35 @@ std::string AdventurePanel::GetMapPath(int mapID) {
 void AdventurePanel::start() {
   ::UserData& user = ConfigManger::Instance().UserData;
   // Notifies (sound and save) only when the template had this toggle off.
-  GetControl<ui::Toggle>("Toggle_" + std::to_string(user.CurModeID))->setIsOn(true);
+  Toggle_[user.CurModeID]->setIsOn(true);
   _curMapID = user.CurMapID;
   Refresh();
 }
 
 void AdventurePanel::Refresh() {
   // A map without a picture shows none rather than the missing-picture pattern.
-  GetControl<ui::Image>("MapIcon")->setSprite(ui::SpriteLibrary::tryLoad(GetMapPath(_curMapID)));
-  GetControl<ui::Text>("TxtName")->setText("地图" + std::to_string(_curMapID));
-  GetControl<ui::Button>("BtnLeft")->gameObject().setActive(_curMapID > kFirstMap);
-  GetControl<ui::Button>("BtnRight")->gameObject().setActive(_curMapID < kLastMap);
+  MapIcon->setSprite(ui::SpriteLibrary::tryLoad(GetMapPath(_curMapID)));
+  TxtName->setText("地图" + std::to_string(_curMapID));
+  BtnLeft->gameObject().setActive(_curMapID > kFirstMap);
+  BtnRight->gameObject().setActive(_curMapID < kLastMap);
   bool owned = ConfigManger::Instance().IsUnlockMap(_curMapID);
-  GetControl<ui::Button>("BtnEnter")->gameObject().setActive(owned);
-  GetControl<ui::Button>("BtnUnLock")->gameObject().setActive(!owned);
+  BtnEnter->gameObject().setActive(owned);
+  BtnUnLock->gameObject().setActive(!owned);
 }
 
 void AdventurePanel::OnClick(const std::string& btnName, ui::Button* button) {
   UIPanelBase::OnClick(btnName, button);
-  if (btnName == "BtnEnter") {
+  if (btnName == BtnEnter.Name()) {
     EnterMap();
-  } else if (btnName == "BtnUnLock") {
+  } else if (btnName == BtnUnLock.Name()) {
     AskUnlockVideo();
-  } else if (btnName == "BtnLeft") {
+  } else if (btnName == BtnLeft.Name()) {
     --_curMapID;
     Refresh();
-  } else if (btnName == "BtnRight") {
+  } else if (btnName == BtnRight.Name()) {
     ++_curMapID;
     Refresh();
-  } else if (btnName == "BtnOnHook") {
+  } else if (btnName == BtnOnHook.Name()) {
     GameUtil::ShowOnHookPanel();
   }
 }
@@ -87,12 +84,9 @@ void AdventurePanel::OnValueChanged(const std::string& toggleName, bool value) {
   if (!value)
     return;
   ::UserData& user = ConfigManger::Instance().UserData;
-  if (toggleName == "Toggle_1") {
-    user.CurModeID = 1;
-  } else if (toggleName == "Toggle_2") {
-    user.CurModeID = 2;
-  } else if (toggleName == "Toggle_3") {
-    user.CurModeID = 3;
+  for (int mode = Toggle_.First(); mode <= Toggle_.Last(); ++mode) {
+    if (toggleName == Toggle_[mode].Name())
+      user.CurModeID = mode;
   }
   ConfigManger::Instance().SaveJson();
 }

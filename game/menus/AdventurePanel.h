@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/foundation/NumberedControls.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 // The Adventure tab: the game mode by three toggles, the maps 1 to 3 paged, a
@@ -12,6 +17,16 @@ class AdventurePanel : public UIPanelBase {
  public:
   static std::string GetMapPath(int mapID);
   void Refresh() override;
+
+  PanelControl<engine::ui::Image> MapIcon{this, "MapIcon"};
+  PanelControl<engine::ui::Text> TxtName{this, "TxtName"};
+  PanelControl<engine::ui::Button> BtnLeft{this, "BtnLeft"};
+  PanelControl<engine::ui::Button> BtnRight{this, "BtnRight"};
+  PanelControl<engine::ui::Button> BtnEnter{this, "BtnEnter"};
+  PanelControl<engine::ui::Button> BtnUnLock{this, "BtnUnLock"};
+  PanelControl<engine::ui::Button> BtnOnHook{this, "BtnOnHook"};
+  // The game modes: 1 Exploration, 2 Competition, 3 Task.
+  NumberedControls<engine::ui::Toggle> Toggle_{this, "Toggle_", 1, 3};
 
   int CurMapID() const { return _curMapID; }
 

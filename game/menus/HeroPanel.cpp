@@ -2,8 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
@@ -18,10 +16,6 @@ void PublishCurrency() {
   auto& handlers = MessageManager::Instance().OnUpdateCurrencyMessageHandler;
   if (!handlers.empty())
     handlers.publish();
-}
-
-void ShowObject(ui::Button* button, bool shown) {
-  button->gameObject().setActive(shown);
 }
 
 }  // namespace
@@ -42,56 +36,53 @@ void HeroPanel::Refresh() {
   const int values[4] = {hero ? hero->Property_1 : 0, hero ? hero->Property_2 : 0,
                          hero ? hero->Property_3 : 0, hero ? hero->Property_4 : 0};
   const char* prefixes[4] = {"灵力+", "速度+", "加速度+", "加速延时+"};
-  for (int i = 0; i < 4; ++i) {
-    GetControl<ui::Text>("TxtValue_" + std::to_string(i + 1))
-        ->setText(prefixes[i] + std::to_string(values[i]) + "%");
-  }
+  for (int i = 0; i < 4; ++i)
+    TxtValue_[i + 1]->setText(prefixes[i] + std::to_string(values[i]) + "%");
 
   const auto& ladder = config.Table.TbLingmai();
   const auto& current = ladder.Get(level);
   const auto& next = ladder.Get(level < _maxLv ? level + 1 : level);
   _needUnlockMoney = row.Price;
   _needUpgradeMoney = next.Price;
-  GetControl<ui::Text>("TxtUnLockCount")->setText("x" + std::to_string(_needUnlockMoney));
-  GetControl<ui::Text>("TxtStrengthenCount")->setText("x" + std::to_string(_needUpgradeMoney));
-  GetControl<ui::Text>("TxtName")->setText(row.Name);
-  GetControl<ui::Text>("TxtLv")->setText(current.Name + "·" + current.Stage);
-  GetControl<ui::Image>("ImageHero")->setSprite("UI/Role/Hero_" + std::to_string(_curHeroID));
+  TxtUnLockCount->setText("x" + std::to_string(_needUnlockMoney));
+  TxtStrengthenCount->setText("x" + std::to_string(_needUpgradeMoney));
+  TxtName->setText(row.Name);
+  TxtLv->setText(current.Name + "·" + current.Stage);
+  ImageHero->setSprite("UI/Role/Hero_" + std::to_string(_curHeroID));
 
   ShowButtons(hero != nullptr, _curHeroID == config.UserData.CurHeroID, row.Price);
 
   // Ten levels make one turn of the gauge; the top level shows it full.
   float fill = level == _maxLv ? 1.0f : static_cast<float>(level % 10) / 10.0f;
-  GetControl<ui::Image>("SpiritualPower")->setFillAmount(fill);
+  SpiritualPower->setFillAmount(fill);
 
-  for (int i = 1; i <= kHeroCount; ++i) {
-    auto* slot = GetControl<ui::Button>("BtnComItem_" + std::to_string(i));
-    slot->transform().find("Selected")->gameObject().setActive(i == _curHeroID);
-  }
+  for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i)
+    BtnComItem_[i].Child("Selected").setActive(i == _curHeroID);
 }
 
 void HeroPanel::ShowButtons(bool owned, bool equipped, int price) {
-  ShowObject(GetControl<ui::Button>("BtnStrengthen"), owned && equipped);
-  ShowObject(GetControl<ui::Button>("BtnReplace"), owned && !equipped);
-  ShowObject(GetControl<ui::Button>("BtnUnLock"), !owned && price == 0);
-  ShowObject(GetControl<ui::Button>("BtnUnLock2"), !owned && price > 0);
+  BtnStrengthen->gameObject().setActive(owned && equipped);
+  BtnReplace->gameObject().setActive(owned && !equipped);
+  BtnUnLock->gameObject().setActive(!owned && price == 0);
+  BtnUnLock2->gameObject().setActive(!owned && price > 0);
 }
 
 void HeroPanel::OnClick(const std::string& btnName, ui::Button* button) {
   UIPanelBase::OnClick(btnName, button);
-  if (btnName == "BtnStrengthen") {
+  if (btnName == BtnStrengthen.Name()) {
     Strengthen();
-  } else if (btnName == "BtnReplace") {
+  } else if (btnName == BtnReplace.Name()) {
     Replace();
-  } else if (btnName == "BtnUnLock") {
+  } else if (btnName == BtnUnLock.Name()) {
     AskUnlockVideo();
-  } else if (btnName == "BtnUnLock2") {
+  } else if (btnName == BtnUnLock2.Name()) {
     UnlockByPrice();
-  } else if (btnName.starts_with("BtnComItem_")) {
-    int id = std::atoi(btnName.c_str() + std::string("BtnComItem_").size());
-    if (id >= 1 && id <= kHeroCount) {
-      _curHeroID = id;
-      Refresh();
+  } else {
+    for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i) {
+      if (btnName == BtnComItem_[i].Name()) {
+        _curHeroID = i;
+        Refresh();
+      }
     }
   }
 }

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/NumberedControls.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 // The Hero tab: one of the three heroes with its four stat bonuses, its level on
@@ -12,10 +16,21 @@ class HeroPanel : public UIPanelBase {
  public:
   void Refresh() override;
 
-  int CurHeroID() const { return _curHeroID; }
-  int NeedUpgradeMoney() const { return _needUpgradeMoney; }
+  // The stats 101 to 104: spirit power, speed, dash speed, dash duration.
+  NumberedControls<engine::ui::Text> TxtValue_{this, "TxtValue_", 1, 4};
+  PanelControl<engine::ui::Text> TxtUnLockCount{this, "TxtUnLockCount"};
+  PanelControl<engine::ui::Text> TxtStrengthenCount{this, "TxtStrengthenCount"};
+  PanelControl<engine::ui::Text> TxtName{this, "TxtName"};
+  PanelControl<engine::ui::Text> TxtLv{this, "TxtLv"};
+  PanelControl<engine::ui::Image> ImageHero{this, "ImageHero"};
+  PanelControl<engine::ui::Image> SpiritualPower{this, "SpiritualPower"};
+  PanelControl<engine::ui::Button> BtnStrengthen{this, "BtnStrengthen"};
+  PanelControl<engine::ui::Button> BtnReplace{this, "BtnReplace"};
+  PanelControl<engine::ui::Button> BtnUnLock{this, "BtnUnLock"};
+  PanelControl<engine::ui::Button> BtnUnLock2{this, "BtnUnLock2"};
+  NumberedControls<engine::ui::Button> BtnComItem_{this, "BtnComItem_", 1, 3, {"Selected"}};
 
-  static constexpr int kHeroCount = 3;
+  int CurHeroID() const { return _curHeroID; }
 
  protected:
   void start() override;

@@ -4,8 +4,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
 #include "game/foundation/GameUtil.h"
 #include "game/foundation/MessageManager.h"
@@ -39,31 +37,29 @@ void LobbyPanel::OnUpdateCurrencyMessageHandler() {
   Refresh();
 }
 
-const char* LobbyPanel::TabButtonName() const {
+const PanelControl<ui::Button>& LobbyPanel::TabButton() const {
   switch (_curIndex) {
     case 1:
-      return "BtnHero";
+      return BtnHero;
     case 3:
-      return "BtnWeapon";
+      return BtnWeapon;
     default:
-      return "BtnAdventure";
+      return BtnAdventure;
   }
 }
 
 void LobbyPanel::Refresh() {
   engine::Vec3 marker = Selected->localPosition();
-  auto* tab = GetControl<ui::Button>(TabButtonName());
-  marker.x = tab->transform().localPosition().x - kMarkerOffset;
+  marker.x = TabButton()->transform().localPosition().x - kMarkerOffset;
   Selected->setLocalPosition(marker);
 
   ConfigManger& config = ConfigManger::Instance();
   const ::UserData& user = config.UserData;
-  GetControl<ui::Text>("TxtMoney")->setText(std::to_string(user.CurMoney));
-  GetControl<ui::Text>("TxtName")->setText(config.Table.TbHero().Get(user.CurHeroID).Name);
+  TxtMoney->setText(std::to_string(user.CurMoney));
+  TxtName->setText(config.Table.TbHero().Get(user.CurHeroID).Name);
   const auto& rung = config.Table.TbLingmai().Get(config.GetHeroLv(user.CurHeroID));
-  GetControl<ui::Text>("TxtLv")->setText(rung.Name + "·" + rung.Stage);
-  GetControl<ui::Image>("HeroIcon")
-      ->setSprite("UI/Role/HeroIcon_" + std::to_string(user.CurHeroID));
+  TxtLv->setText(rung.Name + "·" + rung.Stage);
+  HeroIcon->setSprite("UI/Role/HeroIcon_" + std::to_string(user.CurHeroID));
 }
 
 void LobbyPanel::HideTabPanels() {
@@ -75,18 +71,18 @@ void LobbyPanel::HideTabPanels() {
 
 void LobbyPanel::OnClick(const std::string& btnName, ui::Button* button) {
   UIPanelBase::OnClick(btnName, button);
-  if (btnName == "ItemBg") {
+  if (btnName == ItemBg.Name()) {
     // A grant panel already open starts again from fresh.
     UIManager::Instance().HidePanel("AddMoneyPanel", true);
     GameUtil::ShowAddMoney(false);
     return;
   }
   HideTabPanels();
-  if (btnName == "BtnHero") {
+  if (btnName == BtnHero.Name()) {
     _curIndex = 1;
-  } else if (btnName == "BtnWeapon") {
+  } else if (btnName == BtnWeapon.Name()) {
     _curIndex = 3;
-  } else if (btnName == "BtnAdventure") {
+  } else if (btnName == BtnAdventure.Name()) {
     _curIndex = 2;
   } else {
     return;

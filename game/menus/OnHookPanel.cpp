@@ -8,8 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
@@ -28,7 +26,7 @@ void OnHookPanel::start() {
   // Single precision, as the rate has always been computed: 500 + 50 a level.
   _income_hour =
       static_cast<int>(std::floor((static_cast<float>(_totalLevel) * 0.1f + 1.0f) * 500.0f));
-  GetControl<ui::Text>("TxtAddMoney")->setText("+" + std::to_string(_income_hour) + "/每小时");
+  TxtAddMoney->setText("+" + std::to_string(_income_hour) + "/每小时");
   Refresh();
 }
 
@@ -47,11 +45,11 @@ void OnHookPanel::Refresh() {
   int elapsed = static_cast<int>(std::min<std::int64_t>(_adCDMax, now - start));
   _income = static_cast<int>(
       std::floor(static_cast<float>(elapsed) / 3600.0f * static_cast<float>(_income_hour)));
-  GetControl<ui::Text>("TxtCountdown")
-      ->setText("闭关:" + std::to_string(elapsed / 3600) + "小时 " +
-                std::to_string(elapsed % 3600 / 60) + "分" + std::to_string(elapsed % 60) + "秒");
-  GetControl<ui::Image>("CanReceive")->gameObject().setActive(_canReceive);
-  GetControl<ui::Button>("BtnAD")->gameObject().setActive(_income > 4999);
+  TxtCountdown->setText("闭关:" + std::to_string(elapsed / 3600) + "小时 " +
+                        std::to_string(elapsed % 3600 / 60) + "分" + std::to_string(elapsed % 60) +
+                        "秒");
+  CanReceive->gameObject().setActive(_canReceive);
+  BtnAD->gameObject().setActive(_income > 4999);
   ShowMask(elapsed);
 }
 
@@ -64,11 +62,11 @@ void OnHookPanel::ShowMask(int elapsed) {
 
 void OnHookPanel::OnClick(const std::string& btnName, ui::Button* /*button*/) {
   // No click sound on this panel.
-  if (btnName == "BtnClose") {
+  if (btnName == BtnClose.Name()) {
     UIManager::Instance().HidePanel("OnHookPanel", true);
-  } else if (btnName == "BtnReceive") {
+  } else if (btnName == BtnReceive.Name()) {
     Receive();
-  } else if (btnName == "BtnAD") {
+  } else if (btnName == BtnAD.Name()) {
     AskDoubleVideo();
   }
 }

@@ -5,6 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 // The idle retreat: stones accrue on the server clock while the player is away,
@@ -19,7 +22,14 @@ class OnHookPanel : public UIPanelBase {
   // The retreat effect whose mask fills with the elapsed time.
   engine::Ref<engine::ParticleSystem> VxParticleSystem;
 
-  bool CanReceive() const { return _canReceive; }
+  PanelControl<engine::ui::Text> TxtAddMoney{this, "TxtAddMoney"};    // the hourly rate
+  PanelControl<engine::ui::Text> TxtCountdown{this, "TxtCountdown"};  // the elapsed retreat
+  PanelControl<engine::ui::Image> CanReceive{this, "CanReceive"};
+  PanelControl<engine::ui::Button> BtnReceive{this, "BtnReceive"};
+  PanelControl<engine::ui::Button> BtnAD{this, "BtnAD"};
+  PanelControl<engine::ui::Button> BtnClose{this, "BtnClose"};
+
+  bool IsReceivable() const { return _canReceive; }
   int Income() const { return _income; }
   int IncomePerHour() const { return _income_hour; }
 

@@ -4,7 +4,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
@@ -31,24 +30,22 @@ void WeaponPanel::Refresh() {
   const auto& row = config.Table.TbWeapon().Get(_curWeaponID);
   _needMoney = row.Price;
   int level = config.GetWeaponLv(_curWeaponID);
-  GetControl<ui::Text>("TxtLv")->setText(row.Name + " Lv." + std::to_string(level));
-  GetControl<ui::Text>("TxtValue")->setText(GetValue(row.Property.at(0), level));
-  GetControl<ui::Text>("TxtCount")->setText("x" + std::to_string(row.Price));
+  TxtLv->setText(row.Name + " Lv." + std::to_string(level));
+  TxtValue->setText(GetValue(row.Property.at(0), level));
+  TxtCount->setText("x" + std::to_string(row.Price));
 
   ShowButtons(config.IsUnlockWeapon(_curWeaponID), _curWeaponID == config.UserData.CurWeaponID,
               row.Price);
-  for (int i = 1; i <= kWeaponCount; ++i) {
-    auto* slot = GetControl<ui::Button>("BtnComItem_" + std::to_string(i));
-    slot->transform().find("Selected")->gameObject().setActive(i == _curWeaponID);
-  }
+  for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i)
+    BtnComItem_[i].Child("Selected").setActive(i == _curWeaponID);
   RebuildPreview();
 }
 
 void WeaponPanel::ShowButtons(bool owned, bool equipped, int price) {
-  GetControl<ui::Button>("BtnStrengthen")->gameObject().setActive(owned && equipped);
-  GetControl<ui::Button>("BtnReplace")->gameObject().setActive(owned && !equipped);
-  GetControl<ui::Button>("BtnUnLock")->gameObject().setActive(!owned && price == 0);
-  GetControl<ui::Button>("BtnUnLock2")->gameObject().setActive(!owned && price > 0);
+  BtnStrengthen->gameObject().setActive(owned && equipped);
+  BtnReplace->gameObject().setActive(owned && !equipped);
+  BtnUnLock->gameObject().setActive(!owned && price == 0);
+  BtnUnLock2->gameObject().setActive(!owned && price > 0);
 }
 
 void WeaponPanel::RebuildPreview() {
@@ -67,19 +64,20 @@ void WeaponPanel::RebuildPreview() {
 
 void WeaponPanel::OnClick(const std::string& btnName, ui::Button* button) {
   UIPanelBase::OnClick(btnName, button);
-  if (btnName == "BtnStrengthen") {
+  if (btnName == BtnStrengthen.Name()) {
     Strengthen();
-  } else if (btnName == "BtnReplace") {
+  } else if (btnName == BtnReplace.Name()) {
     Replace();
-  } else if (btnName == "BtnUnLock") {
+  } else if (btnName == BtnUnLock.Name()) {
     AskUnlockVideo();
-  } else if (btnName == "BtnUnLock2") {
+  } else if (btnName == BtnUnLock2.Name()) {
     UnlockByPrice();
-  } else if (btnName.starts_with("BtnComItem_")) {
-    int id = std::atoi(btnName.c_str() + std::string("BtnComItem_").size());
-    if (id >= 1 && id <= kWeaponCount) {
-      _curWeaponID = id;
-      Refresh();
+  } else {
+    for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i) {
+      if (btnName == BtnComItem_[i].Name()) {
+        _curWeaponID = i;
+        Refresh();
+      }
     }
   }
 }

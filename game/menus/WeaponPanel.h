@@ -5,6 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/NumberedControls.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 // The Sword tab: one of the five swords with its level, its stat bonus and a
@@ -21,9 +24,17 @@ class WeaponPanel : public UIPanelBase {
   // Parent of the preview; the template places it under its preview camera.
   engine::Ref<engine::Transform> WeaponRoot;
 
+  PanelControl<engine::ui::Text> TxtLv{this, "TxtLv"};
+  PanelControl<engine::ui::Text> TxtValue{this, "TxtValue"};
+  PanelControl<engine::ui::Text> TxtCount{this, "TxtCount"};
+  PanelControl<engine::ui::Button> BtnStrengthen{this, "BtnStrengthen"};
+  PanelControl<engine::ui::Button> BtnUnLock{this, "BtnUnLock"};
+  PanelControl<engine::ui::Button> BtnUnLock2{this, "BtnUnLock2"};
+  PanelControl<engine::ui::Button> BtnReplace{this, "BtnReplace"};
+  NumberedControls<engine::ui::Button> BtnComItem_{this, "BtnComItem_", 1, 5, {"Selected"}};
+
   int CurWeaponID() const { return _curWeaponID; }
 
-  static constexpr int kWeaponCount = 5;
   static constexpr int kStrengthenPrice = 1000;
 
  protected:

@@ -81,7 +81,7 @@ TEST_F(Retreat, AClaimNeedsAnHourAndRestartsTheClock) {
 
   tips.tips.clear();
   openAfter(3600);
-  EXPECT_TRUE(retreat().CanReceive());
+  EXPECT_TRUE(retreat().IsReceivable());
   EXPECT_TRUE(shown("CanReceive"));
   EXPECT_EQ(retreat().Income(), 500);
   click(retreat(), "BtnReceive");
@@ -89,7 +89,7 @@ TEST_F(Retreat, AClaimNeedsAnHourAndRestartsTheClock) {
   EXPECT_EQ(saved().OnHookTime, now());
   EXPECT_EQ(tips.tips, std::vector<std::string>{"灵石 + 500"});
   EXPECT_EQ(text("TxtCountdown"), "闭关:0小时 0分0秒");
-  EXPECT_FALSE(retreat().CanReceive());
+  EXPECT_FALSE(retreat().IsReceivable());
 }
 
 TEST_F(Retreat, IncomeIsProRataAndCappedAtADay) {
@@ -120,7 +120,7 @@ TEST_F(Retreat, TheVideoDoublesTenHoursOfIncome) {
   watchVideo();
   EXPECT_EQ(saved().CurMoney, money + 10000);
   EXPECT_EQ(tips.tips, std::vector<std::string>{"灵石 + 10000"});
-  EXPECT_FALSE(retreat().CanReceive());
+  EXPECT_FALSE(retreat().IsReceivable());
 }
 
 TEST_F(Retreat, ADoubledClaimThatPaysAfterThePanelClosedStillPaysAndRestarts) {
