@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the lobby (assets/UI/Map, Role, Weapon) as sprite
+"""Writes the pictures of the lobby (assets/UI/Map, Role, Weapon, Lobby) as sprite
 descriptions, from the numbers the maps and heroes are built from in
 make_content.py: a map's picture is its own terrain seen from its south edge,
 under its own sky, with its water and its trees; a hero's picture and icon wear
 the hero's own colours and stand on the hero's first sword; a sword's icon has
-the sword's own blade and glow."""
+the sword's own blade and glow; the lobby's own marks (a video, the retreat)
+follow the panel kit's palette."""
 
-import json
 import math
-import os
 import random
 
 import make_content as content
+from assetgen import write_json
 
 # ---------------------------------------------------------------- the terrain, as the engine makes it
 
@@ -369,8 +369,28 @@ def sword_icon(sword_id):
     return {"size": [160, 160], "layers": layers}
 
 
+def video_icon():
+    # The mark of a button that plays a rewarded video: a play sign in a screen.
+    return {"size": [96, 96], "layers": [
+        {"shape": "roundedRect", "rect": [0.06, 0.16, 0.94, 0.84], "radius": 0.16, "color": [0.2, 0.12, 0.05]},
+        {"shape": "roundedRect", "rect": [0.12, 0.22, 0.88, 0.78], "radius": 0.12, "color": [1.0, 0.9, 0.62]},
+        {"shape": "polygon", "points": [[0.4, 0.34], [0.4, 0.66], [0.66, 0.5]], "color": [0.2, 0.12, 0.05]},
+    ]}
+
+
+def retreat_icon():
+    # The idle retreat: a figure sitting in meditation under a glowing halo.
+    return {"size": [96, 96], "layers": [
+        {"shape": "ring", "center": [0.5, 0.62], "radius": 0.3, "width": 0.06, "color": [1.0, 0.9, 0.62]},
+        {"shape": "circle", "center": [0.5, 0.64], "radius": 0.11, "color": [0.97, 0.94, 0.86]},
+        {"shape": "polygon", "color": [0.97, 0.94, 0.86],
+         "points": [[0.14, 0.12], [0.86, 0.12], [0.78, 0.26], [0.62, 0.3], [0.6, 0.5], [0.4, 0.5], [0.38, 0.3],
+                    [0.22, 0.26]]},
+    ]}
+
+
 def pictures():
-    out = {}
+    out = {"UI/Lobby/Video": video_icon(), "UI/Lobby/Retreat": retreat_icon()}
     for sword_id in content.SWORDS:
         out["UI/Weapon/WeaponIcon_%d" % sword_id] = sword_icon(sword_id)
     for map_id, scene in enumerate(MAP_SCENES, start=1):
@@ -381,27 +401,9 @@ def pictures():
     return out
 
 
-def _dumps(data, indent=0):
-    # Objects one key a line, lists of plain values on one line.
-    pad = " " * (indent + 2)
-    if isinstance(data, dict):
-        return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + _dumps(v, indent + 2) for k, v in data.items()) + \
-            "\n" + " " * indent + "}"
-    if isinstance(data, list):
-        if all(not isinstance(v, (dict, list)) for v in data):
-            return json.dumps(data)
-        if all(isinstance(v, list) and all(not isinstance(x, (dict, list)) for x in v) for v in data):
-            return json.dumps(data)
-        return "[\n" + ",\n".join(pad + _dumps(v, indent + 2) for v in data) + "\n" + " " * indent + "]"
-    return json.dumps(data, ensure_ascii=False)
-
-
 def main():
     for path, description in pictures().items():
-        full = os.path.join(content.ROOT, path + ".json")
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8", newline="\n") as f:
-            f.write(_dumps(description) + "\n")
+        write_json(path, description, compact=True)
 
 
 if __name__ == "__main__":
