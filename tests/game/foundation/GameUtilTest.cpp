@@ -8,9 +8,7 @@
 #include "game/foundation/UIManager.h"
 #include "game/menus/AddMoneyPanel.h"
 #include "game/online/TimeManager.h"
-#include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/GameFixture.h"
-#include "tests/game/support/StandInPanels.h"
 
 namespace {
 
@@ -18,8 +16,6 @@ class GameUtilTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    overlay = std::make_unique<AssetOverlay>();
-    standin::writeAll(*overlay);
     engine::Http::setResponder([this](const std::string&) {
       engine::HttpResponse r;
       if (online) {
@@ -34,7 +30,6 @@ class GameUtilTest : public GameFixture {
   }
   void TearDown() override {
     engine::Http::setResponder(nullptr);
-    overlay.reset();
     GameFixture::TearDown();
   }
   void fetchTime() {
@@ -42,7 +37,6 @@ class GameUtilTest : public GameFixture {
     engine->runUntil([] { return TimeManager::Current().IsGetServerTime(false); }, 20 * 60);
   }
   bool online = false;
-  std::unique_ptr<AssetOverlay> overlay;
 };
 
 }  // namespace

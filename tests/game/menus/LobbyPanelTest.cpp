@@ -7,6 +7,8 @@
 #include "game/menus/HeroPanel.h"
 #include "game/menus/LobbyPanel.h"
 #include "game/menus/WeaponPanel.h"
+#include "engine/assets/Resources.h"
+#include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/LobbyFixture.h"
 
 namespace {
@@ -16,8 +18,19 @@ class Lobby : public LobbyFixture {
   LobbyPanel& lobby() { return *panel<LobbyPanel>(); }
   std::string text(const char* name) { return lobby().GetControl<engine::ui::Text>(name)->text(); }
   float markerX() { return lobby().Selected->localPosition().x; }
+  AssetOverlay overlay;
   float buttonX(const char* name) {
     return lobby().GetControl<engine::ui::Button>(name)->transform().localPosition().x;
+  }
+  // The shipped lobby with one more button in the middle, which is none of the tabs.
+  void addOtherButton() {
+    engine::Json lobby = engine::Resources::loadPrefab("Prefabs/UI/LobbyPanel").deepCopy();
+    engine::Json children = lobby["children"];
+    children.push(engine::Json::parse(R"({ "name": "BtnOther", "components": [
+        { "type": "RectTransform", "sizeDelta": [240, 140] }, { "type": "Image" },
+        { "type": "Button" } ] })"));
+    overlay.write("Prefabs/UI/LobbyPanel.json", lobby.dump());
+    engine::Resources::clearCache();
   }
   int openTabPanels() {
     return (panel<HeroPanel>() != nullptr) + (panel<AdventurePanel>() != nullptr) +
@@ -58,6 +71,7 @@ TEST_F(Lobby, HeaderFollowsTheCurrencyMessageOnlyWhileShown) {
 }
 
 TEST_F(Lobby, TabsRecreateTheirPanelAndMoveTheMarker) {
+  addOtherButton();
   open<LobbyPanel>(UILayer_Enum::Middle);
   click(lobby(), "BtnHero");
   ASSERT_NE(panel<HeroPanel>(), nullptr);
@@ -100,7 +114,10 @@ TEST_F(Lobby, StoneItemOpensTheGrantsOnceTheServerTimeIsKnown) {
   click(lobby(), "ItemBg");
   engine::Ref<AddMoneyPanel> first(panel<AddMoneyPanel>());
   ASSERT_TRUE(first);
-  click(lobby(), "ItemBg");  // an open grant panel is replaced by a fresh one
+  // The open grant panel's backdrop covers the lobby from the pointer; from code, the
+  // stone item closes it and opens a fresh one.
+  lobby().ItemBg->click();
+  engine->runFrames(1);
   EXPECT_FALSE(first);
   EXPECT_NE(panel<AddMoneyPanel>(), nullptr);
 }

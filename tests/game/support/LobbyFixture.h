@@ -15,15 +15,13 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/UIManager.h"
 #include "game/online/TimeManager.h"
-#include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/FakeVideoFront.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/LoopbackDateServer.h"
-#include "tests/game/support/StandInPanels.h"
 
-// A signed-in player in front of the lobby's panels: the sound manager, a server
-// clock that reads a loopback web server, a rewarded-video front the test drives,
-// and pointer clicks on named controls.
+// A signed-in player in front of the lobby's shipped panels: the sound manager, a
+// server clock that reads a loopback web server, a rewarded-video front the test
+// drives, and pointer clicks on named controls.
 class LobbyFixture : public GameFixture {
  protected:
   static constexpr const char* kDate = "Fri, 18 Dec 2026 08:00:00 GMT";
@@ -31,8 +29,6 @@ class LobbyFixture : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     engine->registry().add<FakeVideoFront>();
-    overlay = std::make_unique<AssetOverlay>();
-    standin::writeAll(*overlay);
     server = std::make_unique<LoopbackDateServer>(kDate);
     engine->module<engine::HttpModule>()->setOnline(true);
     engine::GameObject& services = engine::GameObject::create("GameServices");
@@ -44,7 +40,6 @@ class LobbyFixture : public GameFixture {
   void TearDown() override {
     GameFixture::TearDown();
     server.reset();
-    overlay.reset();
     engine::Settings::clear();
   }
 
@@ -110,7 +105,6 @@ class LobbyFixture : public GameFixture {
     return onDisk;
   }
 
-  std::unique_ptr<AssetOverlay> overlay;
   std::unique_ptr<LoopbackDateServer> server;
   FakeVideoFront* video = nullptr;
 };
