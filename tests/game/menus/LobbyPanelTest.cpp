@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/AddMoneyPanel.h"
@@ -7,7 +8,6 @@
 #include "game/menus/HeroPanel.h"
 #include "game/menus/LobbyPanel.h"
 #include "game/menus/WeaponPanel.h"
-#include "engine/assets/Resources.h"
 #include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/LobbyFixture.h"
 

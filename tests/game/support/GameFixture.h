@@ -32,9 +32,13 @@ class GameFixture : public ::testing::Test {
     engine::Input::reset();
     engine::Settings::clear();
     engine::Settings::load();
+    engine = CreateGameEngine(Options());
+  }
+  // The engine a test runs on: headless unless a fixture asks for pictures.
+  virtual engine::EngineOptions Options() const {
     engine::EngineOptions options;
     options.headless = true;
-    engine = CreateGameEngine(options);
+    return options;
   }
   void TearDown() override {
     // The world goes first: its destroy steps still reach the singletons. What the
