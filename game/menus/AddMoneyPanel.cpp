@@ -68,7 +68,14 @@ bool& AddMoneyPanel::ReadyFlag(int grant) {
 }
 
 bool AddMoneyPanel::IsReady(int grant) const {
-  return const_cast<AddMoneyPanel*>(this)->ReadyFlag(grant);
+  switch (grant) {
+    case 1:
+      return _receiveRoot_1;
+    case 2:
+      return _receiveRoot_2;
+    default:
+      return _receiveRoot_3;
+  }
 }
 
 void AddMoneyPanel::start() {

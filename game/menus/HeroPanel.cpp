@@ -98,9 +98,12 @@ void HeroPanel::Strengthen() {
   }
   if (!SenceManger::Instance().MinusMoney(_needUpgradeMoney))
     return;
+  // One level, and one point on one of the four hero stats, 101 to 104.
+  constexpr int kPoints = 1;
   int statID = engine::Random::range(101, 105);
-  std::string tip = config.Table.TbProperty().Get(statID).Name + "+" + std::to_string(1) + "%";
-  config.AddHeroLv(_curHeroID, 1, statID, 1);
+  std::string tip =
+      config.Table.TbProperty().Get(statID).Name + "+" + std::to_string(kPoints) + "%";
+  config.AddHeroLv(_curHeroID, 1, statID, kPoints);
   config.SaveJson();
   Refresh();
   GameUtil::ShowTips(tip);
