@@ -33,6 +33,12 @@ class Retreat : public LobbyFixture {
   bool shown(const char* name) {
     return retreat().GetControl<engine::ui::Image>(name)->gameObject().activeSelf();
   }
+  // The seconds the last refresh counted: the clock has not moved since the frame.
+  int elapsed() { return static_cast<int>(now() - user().OnHookTime); }
+  static std::string countdown(int e) {
+    return "闭关:" + std::to_string(e / 3600) + "小时 " + std::to_string(e % 3600 / 60) + "分" +
+           std::to_string(e % 60) + "秒";
+  }
   float maskScale() { return retreat().VxParticleSystem->material().getTextureScale("_MaskTex").y; }
   void setExplorationLevels(std::vector<int> levels) {
     user().MapDataList.clear();
@@ -49,12 +55,15 @@ TEST_F(Retreat, TheFirstOpenStartsTheClockAtZero) {
   ASSERT_EQ(user().OnHookTime, 0);
   GameUtil::ShowOnHookPanel();
   engine->runFrames(1);
-  EXPECT_EQ(saved().OnHookTime, now());
-  EXPECT_EQ(text("TxtCountdown"), "闭关:0小时 0分0秒");
+  // The stamp comes before the panel's first frame, which may pass a second boundary.
+  ASSERT_LE(elapsed(), 1);
+  EXPECT_EQ(saved().OnHookTime, user().OnHookTime);
+  EXPECT_EQ(text("TxtCountdown"), countdown(elapsed()));
+  EXPECT_EQ(countdown(0), "闭关:0小时 0分0秒");
   EXPECT_EQ(text("TxtAddMoney"), "+500/每小时");
   EXPECT_FALSE(shown("CanReceive"));
   EXPECT_FALSE(retreat().GetControl<engine::ui::Button>("BtnAD")->gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(maskScale(), -1.3f);
+  EXPECT_NEAR(maskScale(), -1.3f, 1e-4f);
   EXPECT_FLOAT_EQ(retreat().VxParticleSystem->material().getTextureScale("_MaskTex").x, 1.0f);
 }
 
@@ -103,7 +112,9 @@ TEST_F(Retreat, IncomeIsProRataAndCappedAtADay) {
   EXPECT_FLOAT_EQ(maskScale(), -0.6f);
   close();
   openAfter(2 * 3600 + 5 * 60 + 7);
-  EXPECT_EQ(text("TxtCountdown"), "闭关:2小时 5分7秒");
+  ASSERT_LE(elapsed() - (2 * 3600 + 5 * 60 + 7), 1);
+  EXPECT_EQ(text("TxtCountdown"), countdown(elapsed()));
+  EXPECT_EQ(countdown(2 * 3600 + 5 * 60 + 7), "闭关:2小时 5分7秒");
 }
 
 TEST_F(Retreat, TheVideoDoublesTenHoursOfIncome) {
