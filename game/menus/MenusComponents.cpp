@@ -7,6 +7,9 @@
 #include "game/menus/LoadingPanel.h"
 #include "game/menus/LobbyPanel.h"
 #include "game/menus/OnHookPanel.h"
+#include "game/menus/PausePanel.h"
+#include "game/menus/ResurrectionPanel.h"
+#include "game/menus/SettlementPanel.h"
 #include "game/menus/SystemPanel.h"
 #include "game/menus/WeaponPanel.h"
 #include "game/menus/WeaponUI.h"
@@ -21,4 +24,7 @@ void RegisterMenusComponents(engine::ComponentRegistry& registry) {
   registry.add<WeaponUI>();
   registry.add<AddMoneyPanel>();
   registry.add<OnHookPanel>();
+  registry.add<SettlementPanel>();
+  registry.add<PausePanel>();
+  registry.add<ResurrectionPanel>();
 }

@@ -35,7 +35,7 @@ class PanelPictures : public LobbyFixture {
     if (!renderer || !renderer->drawsPixels())
       GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
   }
-  engine::EngineOptions Options() const override {
+  engine::EngineOptions engineOptions() const override {
     engine::EngineOptions options;
     options.headless = false;
     options.offscreen = true;

@@ -34,6 +34,7 @@ class LobbyFixture : public GameFixture {
     engine::GameObject& services = engine::GameObject::create("GameServices");
     services.addComponent<AudioManager>();
     video = &services.addComponent<FakeVideoFront>();
+    SenceManger::Instance().ADExample = video;
     newClock(true);
     ConfigManger::Instance().ReadJson("player");
   }
