@@ -19,7 +19,7 @@ TEST_P(QuitSession, ASignalEndsTheGameCleanlyAndTheSaveStaysAsItWas) {
   const auto before = session.saveFiles();
   ASSERT_FALSE(before.empty());
 
-  session.start("WAIT_PANEL LoginPanel\n+20 COUNTS running\n");
+  session.start("WAIT_PANEL LobbyPanel\n+20 COUNTS running\n");
   ASSERT_TRUE(session.waitForLog("live counts at running")) << session.log();
   session.sendSignal(signal);
   auto outcome = session.finish();
@@ -30,7 +30,7 @@ TEST_P(QuitSession, ASignalEndsTheGameCleanlyAndTheSaveStaysAsItWas) {
   EXPECT_EQ(session.saveFiles(), before) << "nothing written, nothing left half-written";
 
   // The next start is clean: the same save, read without complaint.
-  auto again = session.run("WAIT_PANEL LoginPanel\n+5 QUIT\n");
+  auto again = session.run("WAIT_PANEL LobbyPanel\n+5 QUIT\n");
   EXPECT_EQ(again.exitCode, 0) << session.log();
   EXPECT_EQ(session.log().find("damaged"), std::string::npos) << session.log();
   ASSERT_TRUE(session.save());
