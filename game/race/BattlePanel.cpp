@@ -38,6 +38,7 @@ namespace {
 
 constexpr float kSkillCooldown = 4.0f;
 constexpr float kGroundProbe = 10.0f;
+constexpr float kProbeBack = 0.05f;
 constexpr float kHeightCap = 2500.0f;
 constexpr float kLaneOffset = 6.0f;
 constexpr float kHazardReach = 3.0f;
@@ -314,9 +315,15 @@ void BattlePanel::FreeFlight(float dt) {
   const float dist = (_speed + addSpeed + _decelerateSpeed) * dt;
   // The probe covers the whole move, |dir| x dist, so nothing inside it is flown through.
   const Vec3 move = dir * dist;
+  // It starts a hair behind the sword: a sword stopped on a face sits on it, and a
+  // ray that starts on the face does not meet it, so the next step would pass.
+  const Vec3 back = dir.normalized() * kProbeBack;
   engine::RaycastHit hit;
-  const bool blocked = engine::Physics::raycast(o, dir, hit, move.length(), LineLayerMask);
-  body.movePosition(blocked ? hit.point : o + move);
+  if (engine::Physics::raycast(o - back, dir, hit, kProbeBack + move.length(), LineLayerMask)) {
+    body.movePosition(hit.distance <= kProbeBack ? o : hit.point);
+  } else {
+    body.movePosition(o + move);
+  }
 
   const engine::Vec4& bounds = flow.Boundary;
   Vec3 pos = body.position();
