@@ -35,16 +35,17 @@ void EasterEgg::CreateStoneItem() {
   float duration = engine::Random::range(0.1f, 0.2f);
   engine::Ref<EasterEgg> self(this);
   engine::Ref<StoneItem> item(stone.getComponent<StoneItem>());
+  engine::Ref<BattlePanel> panel = _battlePanel;
   // Linked to the stone: a run cleared mid-flight takes the tween, and its chain ends.
   engine::Tween::move(stone.transform(), origin + engine::Vec3{b, a, c}, duration)
-      .onComplete([self, item] {
-        if (!self)
-          return;  // the egg went first (the run was cleared): the chain ends here
+      .onComplete([self, item, panel] {
         if (item) {
-          if (BattlePanel* panel = self->_battlePanel.get())
-            item->AddCurrencyAction.Set(*panel, [panel] { panel->OnAddCurrencyAction(); });
+          if (BattlePanel* battle = panel.get())
+            item->AddCurrencyAction.Set(*battle, [battle] { battle->OnAddCurrencyAction(); });
           item->Track = SenceManger::Instance().WeaponRB->transform();
         }
-        self->CreateStoneItem();
+        // Once the count is spent the first chain removes the egg; the others end here.
+        if (self)
+          self->CreateStoneItem();
       });
 }
