@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format python3
+  build-essential cmake pkg-config clang-format git python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -11,6 +11,7 @@ packages=(
   libbullet-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libstb-dev libfontconfig-dev fonts-wqy-microhei
+  libzip-dev
 )
 
 missing=()

@@ -1,24 +1,19 @@
 #!/usr/bin/env python3
 """Writes the game's templates and scenes (assets/Prefabs, assets/Scenes) from the
 numbers below. Everything is text: meshes, terrain and scenery are generated at
-load time from these parameters. Run it again after changing a number."""
+load time from these parameters. Run it again after changing a number (or run generate_assets.py, which runs
+every generator)."""
 
-import json
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+from assetgen import write_json
 
 # Layers (see engine/physics/LayerMask.h).
 DEFAULT, WATER, UI, GROUND, OBSTACLE, ITEM, PLAYER, RIVAL = 0, 4, 5, 8, 9, 10, 11, 12
 
 
 def write(relative, data):
-    path = os.path.join(ROOT, relative + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(relative, data)
 
 
 def r3(v):
@@ -390,7 +385,7 @@ def main_scene():
     write("Scenes/Main", {"objects": objects})
 
 
-if __name__ == "__main__":
+def main():
     for h in HEROES:
         write("Prefabs/hero/hero_0%d" % h, hero(h))
     for s in SWORDS:
@@ -401,3 +396,7 @@ if __name__ == "__main__":
     for name, m in MAPS.items():
         map_scene(name, m)
     main_scene()
+
+
+if __name__ == "__main__":
+    main()

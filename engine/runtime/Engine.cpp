@@ -139,6 +139,7 @@ void Engine::runLoop(long long maxFrames) {
     last = now;
     frame(elapsed);
   }
+  world_->runApplicationQuit();
 }
 
 }  // namespace engine
