@@ -110,18 +110,6 @@ void BattlePanel::serialize(engine::Fields& fields) {
 
 // ---------------------------------------------------------------- set-up and controls
 
-namespace {
-
-template <class T>
-T& Need(const UIPanelBase& panel, const std::string& name) {
-  T* control = panel.GetControl<T>(name);
-  if (!control)
-    throw std::runtime_error("the race panel has no control \"" + name + "\"");
-  return *control;
-}
-
-}  // namespace
-
 void BattlePanel::start() {
   SenceManger& flow = SenceManger::Instance();
   _curModeLv = ConfigManger::Instance().GetCurMapLv(flow.Mode);
@@ -166,25 +154,25 @@ void BattlePanel::ShowGroupsOfMode(int mode) {
   TaskRoot->setActive(mode == 3);
   TaskKeyboard->setActive(mode == 3);
   JoyStickObj->gameObject().setActive(mode != 3);
-  Need<ui::Button>(*this, "BtnSkill").gameObject().setActive(mode != 3);
-  _curHeightText = Need<ui::Text>(*this, "TxtCurHeight");
+  BtnSkill->gameObject().setActive(mode != 3);
+  _curHeightText = TxtCurHeight.get();
   _curHeightText->gameObject().setActive(mode != 3);
   E4Decelerate->gameObject().setActive(false);
 }
 
 void BattlePanel::OnClick(const std::string& btnName, ui::Button* button) {
   UIPanelBase::OnClick(btnName, button);
-  if (btnName == "BtnSkill") {
+  if (btnName == BtnSkill.Name()) {
     PressSkill();
-  } else if (btnName == "BtnLeft") {
+  } else if (btnName == BtnLeft.Name()) {
     if (_taskLineIndex > 1)
       --_taskLineIndex;
-  } else if (btnName == "BtnRight") {
+  } else if (btnName == BtnRight.Name()) {
     if (_taskLineIndex < 3)
       ++_taskLineIndex;
-  } else if (btnName == "BtnPause") {
+  } else if (btnName == BtnPause.Name()) {
     OpenPause();
-  } else if (btnName == "BtnQuality") {
+  } else if (btnName == BtnQuality.Name()) {
     engine::QualitySettings::setLevel(engine::QualitySettings::level() == 2 ? 0 : 2);
     RefQuality();
   }
@@ -196,31 +184,29 @@ void BattlePanel::PressSkill() {
   DashAction(false);
   _skillCD = kSkillCooldown;
   // The cooldown is the fill tween itself: it stands still whenever time does.
-  ui::Image& overlay = Need<ui::Image>(*this, "SkillCD");
+  ui::Image& overlay = *SkillCD;
   overlay.setFillAmount(1.0f);
   ui::UiTween::fillAmount(overlay, 0.0f, _skillCD).onComplete([this] { _skillCD = -1.0f; });
 }
 
 void BattlePanel::RefreshTaskItem() {
   SenceManger& flow = SenceManger::Instance();
-  Need<ui::Text>(*this, "TxtTaskItemCount")
-      .setText(std::to_string(flow.CurTaskItemCount) + "/" +
-               std::to_string(flow.NeedTaskItemCount));
+  TxtTaskItemCount->setText(std::to_string(flow.CurTaskItemCount) + "/" +
+                            std::to_string(flow.NeedTaskItemCount));
 }
 
 void BattlePanel::RefQuality() {
-  Need<ui::Text>(*this, "TxtQuality")
-      .setText(engine::QualitySettings::level() == 2 ? "高性能" : "低性能");
+  TxtQuality->setText(engine::QualitySettings::level() == 2 ? "高性能" : "低性能");
 }
 
 void BattlePanel::OnE4DecelerateDown(ui::PointerEventData& /*event*/) {
   _isDecelerate = true;
-  Need<ui::Image>(*this, "DecelerateState").gameObject().setActive(true);
+  DecelerateState->gameObject().setActive(true);
 }
 
 void BattlePanel::OnE4DecelerateUp(ui::PointerEventData& /*event*/) {
   _isDecelerate = false;
-  Need<ui::Image>(*this, "DecelerateState").gameObject().setActive(false);
+  DecelerateState->gameObject().setActive(false);
 }
 
 void BattlePanel::onDestroy() {
@@ -536,8 +522,7 @@ void BattlePanel::CheckRanking() {
       ++place;
   }
   flow.Ranking = place;
-  Need<ui::Text>(*this, "TxtRanking")
-      .setText(std::to_string(place) + "/" + std::to_string(flow.NPCAIList.size() + 1));
+  TxtRanking->setText(std::to_string(place) + "/" + std::to_string(flow.NPCAIList.size() + 1));
 }
 
 void BattlePanel::OnMoveEndPos() {

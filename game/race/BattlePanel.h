@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 class Empty4Raycast;
@@ -46,6 +47,19 @@ class BattlePanel : public UIPanelBase {
   engine::Ref<engine::GameObject> TaskRoot;
   engine::Ref<engine::GameObject> TaskKeyboard;
   engine::Ref<JoyStick> JoyStickObj;
+
+  // The controls found by name.
+  PanelControl<engine::ui::Button> BtnSkill{this, "BtnSkill"};  // the dash (modes 1 and 2)
+  PanelControl<engine::ui::Image> SkillCD{this, "SkillCD"};     // its cooldown overlay
+  PanelControl<engine::ui::Button> BtnLeft{this, "BtnLeft"};
+  PanelControl<engine::ui::Button> BtnRight{this, "BtnRight"};
+  PanelControl<engine::ui::Button> BtnPause{this, "BtnPause"};
+  PanelControl<engine::ui::Button> BtnQuality{this, "BtnQuality"};
+  PanelControl<engine::ui::Text> TxtQuality{this, "TxtQuality"};
+  PanelControl<engine::ui::Text> TxtCurHeight{this, "TxtCurHeight"};
+  PanelControl<engine::ui::Text> TxtTaskItemCount{this, "TxtTaskItemCount"};
+  PanelControl<engine::ui::Text> TxtRanking{this, "TxtRanking"};
+  PanelControl<engine::ui::Image> DecelerateState{this, "DecelerateState"};
 
  private:
   engine::Vec3 _vector2XY;       // (pitch, yaw, 0) last applied to the sword

@@ -18,6 +18,8 @@
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/UIManager.h"
+#include "game/menus/PausePanel.h"
+#include "game/menus/ResurrectionPanel.h"
 #include "game/race/BattlePanel.h"
 #include "game/race/JoyStick.h"
 #include "tests/game/race/RaceTemplates.h"
@@ -51,6 +53,9 @@ class RaceFixture : public GameFixture {
     GameFixture::SetUp();
     engine->registry().add<StandInPanel>();
     engine->registry().add<StandInSettlement>();
+    // Stand-ins until the pause and revive panels of their own land with their templates.
+    engine->registry().add<PausePanel>();
+    engine->registry().add<ResurrectionPanel>();
     overlay = std::make_unique<AssetOverlay>();
     for (const char* name : {"LoginPanel", "LobbyPanel"}) {
       overlay->write(

@@ -7,9 +7,8 @@
 
 #include "tests/game/support/AssetOverlay.h"
 
-// Stand-in templates of the run's panels for the tests: every control the race
-// panel names, placed so that scripted pointer input reaches it, and plain result,
-// pause and revive panels with their buttons.
+// Stand-in templates for the tests of the panels a run opens over the race panel:
+// plain result, pause and revive panels with their buttons.
 namespace racetest {
 
 // One UI object: anchored at a point of its parent (fractions), offset and sized in
@@ -52,42 +51,6 @@ inline std::string Root(const std::string& name, const std::string& panelCompone
          panelComponent + "],\"children\":[" + children + "]}";
 }
 
-// The stick sits with its centre at canvas (260, 300) from the lower-left corner.
-inline std::string BattlePanelTemplate() {
-  std::string children =
-      Ui("Gauge", 0, 1, 300, -80, 500, 40, R"({"type":"Image","color":[0,0,0,0.5]})",
-         Ui("SpiritualPower", 0.5f, 0.5f, 0, 0, 500, 40,
-            R"({"type":"Image","imageType":"Filled","fillMethod":"Horizontal"})")) +
-      "," + Label("TxtTime", 0.5f, 1, 0, -80, "00:00") + "," +
-      Label("TxtLingshi", 1, 1, -200, -80, "0") + "," + Label("TxtCurHeight", 1, 1, -200, -160) +
-      "," +
-      Ui("RankingRoot", 0, 1, 200, -200, 300, 100, "", Label("TxtRanking", 0.5f, 0.5f, 0, 0)) +
-      "," +
-      Ui("TaskRoot", 0, 1, 200, -200, 300, 100, "", Label("TxtTaskItemCount", 0.5f, 0.5f, 0, 0)) +
-      "," +
-      Ui("TaskKeyboard", 0.5f, 0, 0, 200, 800, 200, "",
-         Btn("BtnLeft", 0.5f, 0.5f, -250, 0) + "," + Btn("BtnRight", 0.5f, 0.5f, 250, 0)) +
-      "," +
-      Ui("Stick", 0, 0, 260, 300, 400, 400,
-         R"({"type":"Image","color":[1,1,1,0.2]},{"type":"JoyStick","handle":"Stick/Knob"})",
-         Ui("Knob", 0.5f, 0.5f, 0, 0, 160, 160, R"({"type":"Image","raycastTarget":false})")) +
-      "," +
-      Btn("BtnSkill", 1, 0, -200, 300,
-          Ui("SkillCD", 0.5f, 0.5f, 0, 0, 180, 140,
-             R"({"type":"Image","imageType":"Filled","fillMethod":"Radial360","fillAmount":0,"raycastTarget":false})")) +
-      "," + Btn("BtnPause", 1, 1, -120, -300) + "," +
-      Btn("BtnQuality", 1, 1, -120, -480, Label("TxtQuality", 0.5f, 0.5f, 0, 0)) + "," +
-      Ui("DecelerateArea", 1, 0, -200, 600, 300, 300, R"({"type":"Empty4Raycast"})",
-         Ui("DecelerateState", 0.5f, 0.5f, 0, 0, 100, 100, R"({"type":"Image"})", "", false));
-  return Root(
-      "BattlePanel",
-      R"({"type":"BattlePanel","E4Decelerate":"DecelerateArea","RankingRoot":"RankingRoot",)"
-      R"("TaskRoot":"TaskRoot","TaskKeyboard":"TaskKeyboard","JoyStickObj":"Stick",)"
-      R"("SpiritualPower":"Gauge/SpiritualPower","TxtTime":"TxtTime","TxtLingshi":"TxtLingshi",)"
-      R"("LineLayerMask":768,"mMaterial":{"shader":"Unlit","floats":{"_CloudCover":0}}})",
-      children);
-}
-
 // A panel class and its buttons, centred one above the other, over a backdrop that
 // takes the pointer.
 inline std::string ModalTemplate(const std::string& name, const std::string& panelType,
@@ -100,7 +63,6 @@ inline std::string ModalTemplate(const std::string& name, const std::string& pan
 }
 
 inline void WriteRacePanels(const AssetOverlay& overlay, const std::string& settlementType) {
-  overlay.write("Prefabs/UI/BattlePanel.json", BattlePanelTemplate());
   overlay.write("Prefabs/UI/PausePanel.json",
                 ModalTemplate("PausePanel", "PausePanel", "BtnContinue", "BtnClose"));
   overlay.write(

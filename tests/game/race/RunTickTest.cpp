@@ -147,8 +147,13 @@ TEST_F(RunTick, CloudLookHeightLabelAndTimer) {
   enterBare(1);
   BattlePanel& p = panel();
   // The material is reached by its description: an equal one elsewhere is the same.
-  engine::Json description =
-      engine::Json::parse(R"({"shader":"Unlit","floats":{"_CloudCover":0}})");
+  engine::Json components = engine::Resources::loadPrefab("Prefabs/UI/BattlePanel")["components"];
+  engine::Json description;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (components.at(i)["type"].asString() == "BattlePanel")
+      description = engine::Json::parse(components.at(i)["mMaterial"].dump());
+  }
+  ASSERT_TRUE(description.isObject());
   EXPECT_EQ(
       p.mMaterial.get(),
       (engine::SharedByDescription<engine::Material, &engine::Material::fromJson>::get(description)
