@@ -48,15 +48,15 @@ def plate(name, at, children=()):
 
 def battle_panel():
     # The HUD of a run over the 3D view: nothing but the controls takes the pointer.
-    power = gauge("SpiritualPower", pin("top_left", 420, 40, x=150, y=-70), color=JADE)
+    power = gauge("SpiritualPower", pin("top_left", 390, 40, x=150, y=-68), color=JADE)
     timer = text("TxtTime", fill(), "00:00", NUMBER)
     stones = text("TxtLingshi", fill(left=96, right=24), "0", NUMBER.but(align="MiddleLeft"))
-    ranking = box("RankingRoot", pin("top_left", 300, 96, x=40, y=-210), [
+    ranking = box("RankingRoot", pin("top_left", 300, 96, x=20, y=-250), [
         plate("RankingBg", fill(), [
             text("TxtRankingTitle", pin("left", 110, 96, x=20), "排名", NOTE.but(align="MiddleLeft")),
             text("TxtRanking", fill(left=120, right=20), "1/3", NUMBER.but(align="MiddleLeft")),
         ])])
-    task = box("TaskRoot", pin("top_left", 340, 96, x=40, y=-210), [
+    task = box("TaskRoot", pin("top_left", 340, 96, x=20, y=-250), [
         plate("TaskBg", fill(), [
             text("TxtTaskTitle", pin("left", 110, 96, x=20), "任务", NOTE.but(align="MiddleLeft")),
             text("TxtTaskItemCount", fill(left=120, right=20), "0/100", NUMBER.but(align="MiddleLeft")),
@@ -79,19 +79,21 @@ def battle_panel():
     decelerate = box("DecelerateArea", pin("bottom", 300, 300, y=160), [
         image("DecelerateState", pin("centre", 160, 160), CIRCLE, alpha(JADE, 0.5), active=False),
     ], extra=[{"type": "Empty4Raycast", "color": list(CLEAR), "raycastTarget": True}])
+    # Three rows along the top: spirit power and stones; time and height; the place or
+    # the task count on the left, quality and pause on the right.
     return template(panel("BattlePanel", [
-        plate("PowerPlate", pin("top_left", 560, 96, x=20, y=-42), [
+        plate("PowerPlate", pin("top_left", 540, 96, x=20, y=-40), [
             text("TxtPower", pin("left", 120, 96, x=10), "灵力", NOTE),
         ]),
         power,
-        plate("TimePlate", pin("top", 240, 96, y=-42), [timer]),
-        plate("StonePlate", pin("top_right", 300, 96, x=-20, y=-42), [
+        plate("StonePlate", pin("top_right", 320, 96, x=-20, y=-40), [
             image("Icon", pin("left", 64, 64, x=20), STONE, preserve=True),
             stones,
         ]),
-        plate("HeightPlate", pin("top_right", 300, 80, x=-20, y=-150), [
-            text("TxtCurHeight", fill(left=16, right=16), "高度:0尺", NOTE.but(color=PAPER)),
-        ]),
+        plate("TimePlate", pin("top_left", 220, 84, x=20, y=-150), [timer]),
+        # The height label carries its own plate: Task runs hide the label, plate and all.
+        image("TxtCurHeight", pin("top_right", 320, 84, x=-20, y=-150), ROUNDED, alpha(INK, 0.55),
+              extra=text("TxtCurHeight", fill(), "高度:0尺", NOTE.but(color=PAPER)).components),
         ranking, task,
         button("BtnPause", pin("top_right", 150, 110, x=-20, y=-250), "暂停", QUIET,
                label_style=LABEL_LIGHT.but(size=40)),

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/race/BattlePanel.h"
 #include "game/race/CheckCollision.h"
+#include "game/race/DashRadialBlur.h"
 #include "game/race/EasterEgg.h"
 #include "game/race/Empty4Raycast.h"
 #include "game/race/EnergyItem.h"
@@ -25,4 +26,5 @@ void RegisterRaceComponents(engine::ComponentRegistry& registry) {
   registry.add<BattlePanel>();
   registry.add<JoyStick>();
   registry.add<Empty4Raycast>();
+  registry.add<DashRadialBlur>();
 }
