@@ -69,21 +69,24 @@ class RoadOfARun : public racetest::RaceFixture {
 }  // namespace
 
 TEST_F(RoadOfARun, ExplorationEndsBySpiritPowerAfterOneRevive) {
+  // A hero whose spirit power lasts 20 seconds (stat 101 at -80 points), to keep it short.
+  ConfigManger::Instance().GetHeroData(1)->Property_1 = -8000;
   enterRun(1);
   BattlePanel& p = panel();
+  ASSERT_FLOAT_EQ(p.linliTimeMax(), 20.0f);
   // Up and round: through the stones of the low field, then into the empty sky.
   holdStick({0.15f, 1.0f});
-  ASSERT_TRUE(engine->runUntil([&] { return p.dead(); }, 30 * 400));
+  ASSERT_TRUE(engine->runUntil([&] { return p.dead(); }, 30 * 200));
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   const float firstRun = flow().GameTime;
-  EXPECT_GE(firstRun, 99.0f);
-  EXPECT_GT(swordAt().y, 600.0f);
+  EXPECT_GE(firstRun, 19.0f);
+  EXPECT_GT(swordAt().y, 200.0f);
   releaseStick();
   reviveByVideo();
   EXPECT_EQ(flow().DeadCount, 1);
 
   holdStick({0.15f, 1.0f});
-  ASSERT_TRUE(engine->runUntil([&] { return p.dead(); }, 30 * 120));
+  ASSERT_TRUE(engine->runUntil([&] { return p.dead(); }, 30 * 30));
   EXPECT_NEAR(flow().GameTime - firstRun, p.linliTimeMax(), 0.2f);  // full power after the revive
   releaseStick();
   ASSERT_TRUE(engine->runUntil([&] { return panelOpen("SettlementPanel"); }, 70));
