@@ -385,7 +385,22 @@ def main_scene():
     objects.append(obj("Scenery", children=[
         scatter("Pines", "Prefabs/Scenery/Pine", 90, 6, -1000, 100, band=25.0),
         scatter("Rocks", "Prefabs/Scenery/Rock", 30, 7, -1000, 100, (0.6, 2.0), band=25.0)]))
+    objects.append(ad_front())
     write("Scenes/Main", {"objects": objects})
+
+
+def ad_front():
+    """The rewarded-video front with its status line: a small text along the bottom
+    edge, on a canvas of its own above the panels, never in the pointer's way."""
+    status = obj("information", [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+         "anchoredPosition": [0, 6], "sizeDelta": [-40, 40]},
+        {"type": "Text", "text": "", "fontSize": 24, "alignment": "LowerCenter", "wrap": False,
+         "color": [1, 1, 1, 0.7], "raycastTarget": False}], layer=UI)
+    return obj("ADExample", [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "referenceResolution": [1080, 1920], "match": 0.5, "sortingOrder": 20},
+        {"type": "Example", "information": "ADExample/information"}], children=[status], layer=UI)
 
 
 def main():

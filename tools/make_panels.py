@@ -109,6 +109,81 @@ def battle_panel():
         # The map's cloud material, by its description (see BattlePanel::serialize).
         "mMaterial": {"shader": "Clouds", "floats": {"_CloudCover": 0.0, "_CloudFeather": 1.0}},
     }))
+def login_panel():
+    # The first screen: the game's name over the night mountains, one sign-in button,
+    # and the two documents the sign-in agrees to along the bottom. The band where the
+    # tips toast shows (around y=240) stays clear: the first tip comes at once.
+    emblem = image("LoginEmblem", pin("centre", 240, 240, y=680), "UI/Role/HeroIcon_1",
+                   children=[image("Rim", fill(-12), SELECTED)])
+    documents = box("Documents", pin("bottom", 1000, 220, y=110), [
+        text("TxtAgree", pin("top", 1000, 60), "登录即表示同意", NOTE),
+        button("BtnW_1", pin("bottom", 420, 110, x=-230), "用户协议", QUIET),
+        button("BtnW_2", pin("bottom", 420, 110, x=230), "隐私政策", QUIET),
+    ])
+    return template(panel("LoginPanel", [
+        image("LoginBg", fill(), MOUNTAINS, raycast=True),
+        emblem,
+        text("TxtGameName", pin("centre", 1000, 160, y=470), "御剑飞行", TITLE.but(size=120)),
+        text("TxtSlogan", pin("centre", 1000, 70, y=360), "乘剑御风 · 逐云而行", NOTE.but(size=44)),
+        button("Btn_1", pin("centre", 640, 150, y=-220), "登录"),
+        documents,
+    ]))
+
+
+# ---------------------------------------------------------------- the end of a run
+# Each opens over the stopped race on a full-screen backdrop (first, so that a blurred
+# picture of the race can later take its place) that keeps clicks off the race panel.
+
+def settlement_panel():
+    # One group per game mode, all in the same place; the panel shows the played one.
+    line = pin("top", 760, 110, y=-190)
+    exploration = box("ExplorationRoot", line, [
+        text("TxtExplorationDuration", fill(), "", HEADING.but(color=GOLD_HI)),
+    ], active=False)
+    competition = box("CompetitionRoot", line, [
+        text("TxtRanking", fill(), "", TITLE.but(size=84)),
+    ], active=False)
+    task = box("TaskRoot", line, [
+        text("TxtTask", fill(), "", HEADING.but(color=GOLD_HI)),
+    ], active=False)
+    reward = image("Reward", pin("top", 700, 190, y=-470), ROUNDED, INK_3, children=[
+        image("Icon", pin("left", 130, 130, x=70), STONE, preserve=True),
+        text("TxtMoney", fill(left=220, right=40), "", NUMBER.but(size=96, align="MiddleLeft")),
+    ])
+    return template(panel("SettlementPanel", [
+        backdrop("Mask"),
+        dialog("Dialog", pin("centre", 880, 1120), "本局结算", [
+            exploration, competition, task,
+            text("TxtUpgradeTips", pin("top", 760, 130, y=-310), "", NOTE),
+            reward,
+            # Shown only when the total is worth doubling.
+            button("BtnExtraRewards", pin("bottom", 640, 130, y=230), "看视频 灵石翻倍", SECOND,
+                   active=False),
+            button("BtnClose", pin("bottom", 640, 130, y=70), "领取灵石"),
+        ]),
+    ], fields={"ExplorationRoot": exploration, "CompetitionRoot": competition, "TaskRoot": task}))
+
+
+def pause_panel():
+    return template(panel("PausePanel", [
+        backdrop("Mask"),
+        dialog("Dialog", pin("centre", 820, 620), "暂停", [
+            text("TxtHint", pin("top", 700, 100, y=-170), "御剑暂歇,时间静止", NOTE),
+            button("BtnContinue", pin("bottom", 600, 130, y=210), "继续飞行"),
+            button("BtnClose", pin("bottom", 600, 130, y=50), "结束本局", QUIET),
+        ]),
+    ]))
+
+
+def resurrection_panel():
+    return template(panel("ResurrectionPanel", [
+        backdrop("Mask"),
+        dialog("Dialog", pin("centre", 820, 680), "复活", [
+            text("TxtHint", pin("top", 700, 150, y=-160), "观看视频,灵力全满,原地复活", BODY),
+            button("BtnResurrection", pin("bottom", 600, 130, y=210), "看视频复活", SECOND),
+            button("BtnClose", pin("bottom", 600, 130, y=50), "放弃", QUIET),
+        ]),
+    ]))
 
 
 PANELS = {
@@ -117,6 +192,10 @@ PANELS = {
     "SystemPanel": system_panel,
     "LoadingPanel": loading_panel,
     "BattlePanel": battle_panel,
+    "SettlementPanel": settlement_panel,
+    "PausePanel": pause_panel,
+    "ResurrectionPanel": resurrection_panel,
+    "LoginPanel": login_panel,
 }
 
 

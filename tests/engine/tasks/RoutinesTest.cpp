@@ -170,3 +170,43 @@ TEST(Routines, WaitForRoutineResumesOnceTheOtherHasEnded) {
   engine.runFrames(1);
   EXPECT_TRUE(resumed);
 }
+
+namespace {
+
+Routine postAtTheRoutineStep(int& ran) {
+  co_await nextFrame();
+  MainThread::postNextFrame([&ran] { ++ran; });
+}
+
+}  // namespace
+
+TEST(Routines, WorkForTheNextFrameRunsInTheFrameAfterItWasPosted) {
+  Engine engine;
+  engine.runFrames(1);
+  int ran = 0;
+  // Between frames, from another thread.
+  std::thread poster([&] { MainThread::postNextFrame([&] { ++ran; }); });
+  poster.join();
+  engine.runFrames(1);
+  EXPECT_EQ(ran, 1);
+  // From the routine step of a frame, after the queue was drained: the next one.
+  Routines::start(postAtTheRoutineStep(ran));
+  engine.runFrames(1);
+  EXPECT_EQ(ran, 1);
+  engine.runFrames(1);
+  EXPECT_EQ(ran, 2);
+}
+
+TEST(Routines, WorkForTheNextFrameIsDroppedWhenTheEngineEnds) {
+  int ran = 0;
+  {
+    Engine engine;
+    MainThread::post([&] { ran += 10; });
+    MainThread::postNextFrame([&] { ++ran; });
+  }
+  EXPECT_EQ(ran, 10);
+  EXPECT_EQ(MainThread::pending(), 0u);
+  Engine next;
+  next.runFrames(2);
+  EXPECT_EQ(ran, 10);
+}

@@ -12,18 +12,18 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/sdk/AdSdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/UIManager.h"
-#include "game/menus/PausePanel.h"
-#include "game/menus/ResurrectionPanel.h"
 #include "game/race/BattlePanel.h"
 #include "game/race/JoyStick.h"
 #include "tests/game/race/RaceTemplates.h"
 #include "tests/game/support/AssetOverlay.h"
+#include "tests/game/support/FakeVideoFront.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace racetest {
@@ -32,40 +32,29 @@ class StandInPanel : public UIPanelBase {
   ENGINE_COMPONENT(StandInPanel)
 };
 
-// The result panel at its plainest: its close pays the run's stones and goes home.
-class StandInSettlement : public UIPanelBase {
-  ENGINE_COMPONENT(StandInSettlement)
- protected:
-  void OnClick(const std::string& btnName, engine::ui::Button* /*button*/) override {
-    if (btnName != "BtnClose")
-      return;
-    engine::Time::setTimeScale(1.0f);
-    SenceManger::Instance().AddMoney(SenceManger::Instance().AddStone);
-    UIManager::Instance().HidePanel("SettlementPanel", true);
-    SenceManger::Instance().EndGame();
-  }
-};
-
-// A headless game at the lobby with the run's panels, ready to enter map 1.
+// A headless game at the lobby, ready to enter map 1, with a video front that a test
+// completes by hand and stand-ins for the sign-in and lobby panels.
 class RaceFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
     engine->registry().add<StandInPanel>();
-    engine->registry().add<StandInSettlement>();
-    // Stand-ins until the pause and revive panels of their own land with their templates.
-    engine->registry().add<PausePanel>();
-    engine->registry().add<ResurrectionPanel>();
     overlay = std::make_unique<AssetOverlay>();
     for (const char* name : {"LoginPanel", "LobbyPanel"}) {
       overlay->write(
           std::string("Prefabs/UI/") + name + ".json",
           R"({ "components": [ { "type": "RectTransform" }, { "type": "StandInPanel" } ] })");
     }
-    WriteRacePanels(*overlay, "StandInSettlement");
     engine::Random::seed(7);
     engine->loadScene("Scenes/Main");
     engine->runFrames(2);
+    // The scene's own video front registers a frame after its service answers; a
+    // fake that a test completes by hand takes its place after that.
+    engine::AdSdk::waitUntilStarted();
+    engine->runFrames(1);
+    engine::GameObject& ads = engine::GameObject::create("Ads");
+    engine::GameObject::dontDestroyOnLoad(ads);
+    SenceManger::Instance().ADExample = &ads.addComponent<FakeVideoFront>();
     ConfigManger::Instance().ReadJson("race");
     UIManager::Instance().HidePanel("LoginPanel", true);
     engine::QualitySettings::setLevel(2);
