@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Regenerates every generated asset: the templates and scenes (make_content.py),
-the panels and their common sprites (make_panels.py), and the panel kit's sample
+the lobby's pictures (make_pictures.py), the panels and their common sprites
+(make_panels.py), and the panel kit's sample
 screens that tests load (kit_samples.py).
 
 Afterwards, every file in a folder that a generator writes into must have been
@@ -15,8 +16,9 @@ import assetgen
 import kit_samples
 import make_content
 import make_panels
+import make_pictures
 
-GENERATORS = [make_content.main, make_panels.main, kit_samples.main]
+GENERATORS = [make_content.main, make_pictures.main, make_panels.main, kit_samples.main]
 
 
 def stale_files():

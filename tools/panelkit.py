@@ -311,6 +311,7 @@ class Node:
         self.name, self.at, self.active = name, at, active
         self.components = [dict(c) for c in components]
         self.children = list(children)
+        self.pose = {}  # "position" (its z counts; x and y come from `at`), "rotation", "scale"
 
     def add(self, *children):
         self.children.extend(children)
@@ -369,6 +370,7 @@ def template(root):
         out = {"name": node.name, "layer": UI_LAYER}
         if node.active is not None:
             out["active"] = node.active
+        out.update(node.pose)
         comps = [node.at.component()]
         for c in node.components:
             comps.append({k: ref(v) for k, v in c.items()})
@@ -400,6 +402,30 @@ def panel(class_name, children, fields=None, extra=()):
 def box(name, at, children=(), active=None, extra=()):
     """An empty container for placing children together."""
     return _node(name, at, [], children, active, extra)
+
+
+def rig(name, at, z=0, rotation=None, scale=None, children=(), active=None, extra=()):
+    """A 3D part inside a panel (a preview camera, what it films, an effect): a box
+    `z` canvas units behind the canvas (negative: towards the viewer), turned by
+    `rotation` (Euler degrees) and scaled by `scale` (one number for all three axes)."""
+    node = _node(name, at, [], children, active, extra)
+    node.pose["position"] = [0, 0, z]
+    if rotation is not None:
+        node.pose["rotation"] = list(rotation)
+    if scale is not None:
+        node.pose["scale"] = [scale, scale, scale]
+    return node
+
+
+def preview_camera(name, at, target_size, z, field_of_view=30, clear=None, background=INK_3, far=50):
+    """A camera `z` units in front of its rig (negative z) that draws into a render
+    target of its own, `target_size` pixels; raw_image(..., camera=<this node>) shows
+    it. `clear` "sky" draws the scene's sky behind, else `background`. The target's
+    sides should keep the proportions of the raw image that shows it."""
+    comp = {"type": "Camera", "fieldOfView": field_of_view, "nearClip": 0.05, "farClip": far,
+            "clear": 0 if clear == "sky" else 1, "backgroundColor": _color(background),
+            "targetSize": list(target_size)}
+    return rig(name, at, z=z, extra=[comp])
 
 
 def group(name, at, children=(), alpha=1.0, interactable=True, blocks=True, active=None, extra=()):
@@ -451,11 +477,15 @@ def gauge(name, at, amount=1.0, color=JADE, track=None, track_color=INK, inset=6
     return image(track or name + "Bg", at, ROUNDED, track_color, children=[bar], active=active)
 
 
-def raw_image(name, at, texture=None, color=WHITE, uv=None, raycast=False, children=(), active=None, extra=()):
-    """A whole texture without slicing (a 3D preview's render target, a picture)."""
+def raw_image(name, at, texture=None, color=WHITE, uv=None, raycast=False, camera=None, children=(), active=None,
+              extra=()):
+    """A whole texture without slicing: a picture, or what the preview_camera node
+    `camera` drew this frame (a 3D preview)."""
     comp = {"type": "RawImage", "color": _color(color), "raycastTarget": raycast}
     if texture:
         comp["texture"] = texture
+    if camera is not None:
+        comp["camera"] = camera
     if uv:
         comp["uvRect"] = list(uv)
     return _node(name, at, [comp], children, active, extra)
