@@ -44,6 +44,74 @@ def loading_panel():
     ]))
 
 
+def plate(name, at, children=()):
+    # A dark rounded plate that keeps HUD text readable over the sky and the fields.
+    return image(name, at, ROUNDED, alpha(INK, 0.55), children=children)
+
+
+def battle_panel():
+    # The HUD of a run over the 3D view: nothing but the controls takes the pointer.
+    power = gauge("SpiritualPower", pin("top_left", 390, 40, x=150, y=-68), color=JADE)
+    timer = text("TxtTime", fill(), "00:00", NUMBER)
+    stones = text("TxtLingshi", fill(left=96, right=24), "0", NUMBER.but(align="MiddleLeft"))
+    ranking = box("RankingRoot", pin("top_left", 300, 96, x=20, y=-250), [
+        plate("RankingBg", fill(), [
+            text("TxtRankingTitle", pin("left", 110, 96, x=20), "排名", NOTE.but(align="MiddleLeft")),
+            text("TxtRanking", fill(left=120, right=20), "1/3", NUMBER.but(align="MiddleLeft")),
+        ])])
+    task = box("TaskRoot", pin("top_left", 340, 96, x=20, y=-250), [
+        plate("TaskBg", fill(), [
+            text("TxtTaskTitle", pin("left", 110, 96, x=20), "任务", NOTE.but(align="MiddleLeft")),
+            text("TxtTaskItemCount", fill(left=120, right=20), "0/100", NUMBER.but(align="MiddleLeft")),
+        ])])
+    lanes = box("TaskKeyboard", band("bottom", 260, inset=120, margin=60), [
+        button("BtnLeft", pin("left", 240, 240), look=ROUND, icon=ARROW_LEFT, icon_size=130,
+               children=[image("Rim", fill(), RING, alpha(GOLD, 0.8))]),
+        button("BtnRight", pin("right", 240, 240), look=ROUND, icon=ARROW_RIGHT, icon_size=130,
+               children=[image("Rim", fill(), RING, alpha(GOLD, 0.8))]),
+    ])
+    # The stick's radius is 200 units: the pad is 400 across, so the knob meets its rim.
+    # Its pivot is its centre, the point the deflection is measured from.
+    corner = (0, 0)
+    stick = joystick("JoyStick", At(corner, corner, (0.5, 0.5), (60 + 200, 110 + 200), (400, 400)),
+                     knob=170)
+    stick.with_component({"type": "JoyStick", "handle": stick.child("Handle")})
+    cooldown = filled("SkillCD", fill(), CIRCLE, "Radial360", 0.0, color=alpha(INK, 0.72))
+    dash = button("BtnSkill", pin("bottom_right", 250, 250, x=-80, y=180), "冲刺", ROUND,
+                  children=[image("Rim", fill(), RING, GOLD), cooldown])
+    decelerate = box("DecelerateArea", pin("bottom", 300, 300, y=160), [
+        image("DecelerateState", pin("centre", 160, 160), CIRCLE, alpha(JADE, 0.5), active=False),
+    ], extra=[{"type": "Empty4Raycast", "color": list(CLEAR), "raycastTarget": True}])
+    # Three rows along the top: spirit power and stones; time and height; the place or
+    # the task count on the left, quality and pause on the right.
+    return template(panel("BattlePanel", [
+        plate("PowerPlate", pin("top_left", 540, 96, x=20, y=-40), [
+            text("TxtPower", pin("left", 120, 96, x=10), "灵力", NOTE),
+        ]),
+        power,
+        plate("StonePlate", pin("top_right", 320, 96, x=-20, y=-40), [
+            image("Icon", pin("left", 64, 64, x=20), STONE, preserve=True),
+            stones,
+        ]),
+        plate("TimePlate", pin("top_left", 220, 84, x=20, y=-150), [timer]),
+        # The height label carries its own plate: Task runs hide the label, plate and all.
+        image("TxtCurHeight", pin("top_right", 320, 84, x=-20, y=-150), ROUNDED, alpha(INK, 0.55),
+              extra=text("TxtCurHeight", fill(), "高度:0尺", NOTE.but(color=PAPER)).components),
+        ranking, task,
+        button("BtnPause", pin("top_right", 150, 110, x=-20, y=-250), "暂停", QUIET,
+               label_style=LABEL_LIGHT.but(size=40)),
+        button("BtnQuality", pin("top_right", 220, 110, x=-190, y=-250), "高性能", QUIET,
+               label_name="TxtQuality", label_style=LABEL_LIGHT.but(size=38)),
+        decelerate, lanes, stick, dash,
+    ], fields={
+        "E4Decelerate": decelerate, "RankingRoot": ranking, "TaskRoot": task, "TaskKeyboard": lanes,
+        "JoyStickObj": stick, "SpiritualPower": power.child("SpiritualPower"), "TxtTime": timer,
+        "TxtLingshi": stones,
+        # The probes stop at "Ground" (8) and "Obstacle" (9).
+        "LineLayerMask": (1 << 8) | (1 << 9),
+        # The map's cloud material, by its description (see BattlePanel::serialize).
+        "mMaterial": {"shader": "Clouds", "floats": {"_CloudCover": 0.0, "_CloudFeather": 1.0}},
+    }))
 def login_panel():
     # The first screen: the game's name over the night mountains, one sign-in button,
     # and the two documents the sign-in agrees to along the bottom. The band where the
@@ -386,6 +454,7 @@ PANELS = {
     "EventSystem": event_system,
     "SystemPanel": system_panel,
     "LoadingPanel": loading_panel,
+    "BattlePanel": battle_panel,
     "SettlementPanel": settlement_panel,
     "PausePanel": pause_panel,
     "ResurrectionPanel": resurrection_panel,

@@ -110,6 +110,11 @@ void ParticleSystem::update() {
 
 void ParticleSystem::onEnable() {
   LiveList<ParticleSystem>::add(this);
+  // Switched off and on again, an effect that plays on its own starts over.
+  if (playOnAwake && hasStarted()) {
+    stop(true);
+    play();
+  }
 }
 
 void ParticleSystem::onDisable() {

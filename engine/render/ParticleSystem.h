@@ -27,7 +27,7 @@ class ParticleSystem : public Renderer {
 
   float duration = 5.0f;  // seconds of one cycle of emission
   bool loop = true;
-  bool playOnAwake = true;
+  bool playOnAwake = true;  // also plays again from the start whenever it is re-enabled
   float startLifetime = 1.5f;
   float startSpeed = 3.0f;
   float startSize = 0.5f;

@@ -17,21 +17,25 @@ float damp(float current, float target, float timeConstant, float seconds) {
   return current + (target - current) * (1.0f - std::exp(-seconds / timeConstant));
 }
 
+// An offset from a target in the given space: world axes, the target's heading, or its own axes.
+Vec3 offsetFrom(const Transform& target, FollowSpace space, Vec3 offset) {
+  switch (space) {
+    case FollowSpace::World:
+      return offset;
+    case FollowSpace::TargetYaw:
+      return Quat::euler(0.0f, target.eulerAngles().y, 0.0f) * offset;
+    case FollowSpace::TargetLocal:
+      return target.rotation() * offset;
+  }
+  return offset;
+}
+
 }  // namespace
 
 Vec3 VirtualCamera::desiredPosition() const {
   if (!follow)
     return transform().position();
-  Vec3 base = follow->position();
-  switch (followSpace) {
-    case FollowSpace::World:
-      return base + followOffset;
-    case FollowSpace::TargetYaw:
-      return base + Quat::euler(0.0f, follow->eulerAngles().y, 0.0f) * followOffset;
-    case FollowSpace::TargetLocal:
-      return base + follow->rotation() * followOffset;
-  }
-  return base;
+  return follow->position() + offsetFrom(*follow, followSpace, followOffset);
 }
 
 void VirtualCamera::step(float seconds) {
@@ -45,7 +49,7 @@ void VirtualCamera::step(float seconds) {
   }
   transform().setPosition(now);
   if (lookAt) {
-    Vec3 to = lookAt->position() + lookAtOffset - now;
+    Vec3 to = lookAt->position() + offsetFrom(*lookAt, followSpace, lookAtOffset) - now;
     if (to.sqrLength() > 1e-8f) {
       Quat goalRotation = Quat::lookRotation(to.normalized());
       float t =

@@ -28,7 +28,7 @@ class VirtualCamera : public Component {
   // Seconds to close about 63% of the gap, per axis; 0 follows rigidly.
   Vec3 damping{0.2f, 0.2f, 0.2f};
   float lookAtDamping = 0.0f;
-  Vec3 lookAtOffset;
+  Vec3 lookAtOffset;  // from `lookAt`, in the same space as the follow offset
 
   // Moves this camera's own object toward its goal after `seconds`.
   void step(float seconds);

@@ -119,13 +119,17 @@ void NPCAI::Steer(Vec3 target, float dt) {
   } else {
     _vector2XY.x = pitch;
   }
-  if (std::fabs(_vector2XY.y - yaw) > 0.5f) {
-    _vector2XY.y += (yaw - _vector2XY.y) * std::min(1.0f, 2.0f * dt);
+  // The yaw turns the shorter way: the start yaw comes in [0, 360) and the targets
+  // in [-180, 180], and a heading across +-180 would otherwise sweep the long way.
+  float turn = GetAngle(yaw - _vector2XY.y);
+  if (std::fabs(turn) > 0.5f) {
+    _vector2XY.y = GetAngle(_vector2XY.y + turn * std::min(1.0f, 2.0f * dt));
   } else {
     _vector2XY.y = yaw;
   }
-  PlayerAnimator->setBool("Left", (_vector2XY.y - yaw) > 5.0f);
-  PlayerAnimator->setBool("Right", (yaw - _vector2XY.y) > 5.0f);
+  turn = GetAngle(yaw - _vector2XY.y);
+  PlayerAnimator->setBool("Left", -turn > 5.0f);
+  PlayerAnimator->setBool("Right", turn > 5.0f);
   transform().setLocalEulerAngles({_vector2XY.x, _vector2XY.y, 0.0f});
 }
 

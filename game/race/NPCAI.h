@@ -28,6 +28,7 @@ class NPCAI : public engine::Component {
   float currentDash() const { return addSpeed; }
   float dashTimeLeft() const { return addSpeedTime; }
   const std::vector<engine::Vec3>& path() const { return _posList; }
+  engine::Vec3 attitude() const { return _vector2XY; }
 
  protected:
   void start() override;

@@ -172,16 +172,3 @@ TEST_F(LoginPanelTest, DocumentButtonsOpenOnlySecureAddressesAndEveryButtonClick
   EXPECT_EQ(playCount("Button"), 3);
   EXPECT_TRUE(logged("btnName:BtnW_2"));
 }
-
-TEST_F(LoginPanelTest, WithoutALobbyTheSignInIsALogLineAndThePanelStays) {
-  overlay.reset();  // no stand-in lobby
-  if (engine::Resources::exists("Prefabs/UI/LobbyPanel"))
-    GTEST_SKIP() << "the lobby is there";
-  showPanel();
-  engine->runFrames(2);
-  click("Btn_1");
-  dialog().confirm();
-  engine->runFrames(2);
-  EXPECT_TRUE(logged("no resource at \"Prefabs/UI/LobbyPanel\""));
-  EXPECT_TRUE(panelOpen("LoginPanel"));
-}

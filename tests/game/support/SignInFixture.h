@@ -12,24 +12,14 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/UIManager.h"
 #include "game/online/LoginPanel.h"
-#include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/GameFixture.h"
 
 // The shipped sign-in panel on its layer, with an initialised sign-in service, a sound
-// manager, a stand-in lobby and every log line and tip kept.
+// manager, the shipped lobby behind it and every log line and tip kept.
 class SignInFixture : public GameFixture {
  protected:
-  class StandInPanel : public UIPanelBase {
-    ENGINE_COMPONENT(StandInPanel)
-  };
-
   void SetUp() override {
     GameFixture::SetUp();
-    engine->registry().add<StandInPanel>();
-    overlay = std::make_unique<AssetOverlay>();
-    overlay->write(
-        "Prefabs/UI/LobbyPanel.json",
-        R"({ "components": [ { "type": "RectTransform" }, { "type": "StandInPanel" } ] })");
     engine::GameObject::create("Sound").addComponent<AudioManager>();
     engine::SignInService::initialize({"flyingswordlocal01", "token", "https://signin.invalid",
                                        engine::SignInService::Region::MainlandChina});
@@ -39,7 +29,6 @@ class SignInFixture : public GameFixture {
   void TearDown() override {
     engine::Log::setCapture(nullptr);
     engine::Log::setMinimumLevel(engine::LogLevel::Info);
-    overlay.reset();
     GameFixture::TearDown();
   }
 
@@ -76,6 +65,5 @@ class SignInFixture : public GameFixture {
   }
   bool logged(const std::string& text) const { return log.find(text) != std::string::npos; }
 
-  std::unique_ptr<AssetOverlay> overlay;
   std::string log;
 };
