@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/QuitOnSignal.h"
 #include "engine/render/RenderModule.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   try {
     engine::Log::openFile(engine::Paths::persistentData() / "game.log");
     engine::Settings::load();
+    if (launch.seed)
+      engine::Random::seed(*launch.seed);
     auto engine = CreateGameEngine(launch.engine);
     engine->addModule(std::make_unique<engine::QuitOnSignal>());
     engine::InputReplayModule* replay = nullptr;

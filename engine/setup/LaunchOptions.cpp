@@ -62,6 +62,11 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
       out.screenshot = value(i, a);
     } else if (a == "--input") {
       out.inputScript = value(i, a);
+    } else if (a == "--seed") {
+      long long seed = parseCount(a, value(i, a));
+      if (seed > 0xFFFFFFFFLL)
+        throw std::invalid_argument("--seed must be below 4294967296");
+      out.seed = static_cast<std::uint32_t>(seed);
     } else {
       throw std::invalid_argument("unknown option \"" + a + "\" (try --help)");
     }
@@ -81,7 +86,8 @@ std::string LaunchOptions::usage(const std::string& program) {
          "  --screenshot FILE  write the last frame as PNG before quitting (with --frames)\n"
          "  --input FILE       play a script from FILE: timed pointer and key events, waits\n"
          "                     for scenes and panels, pictures; a step that fails ends the\n"
-         "                     game with exit code 3\n";
+         "                     game with exit code 3\n"
+         "  --seed N           draw the same random numbers every run (maps, rivals, items)\n";
 }
 
 }  // namespace engine

@@ -104,6 +104,13 @@ void parseStep(const std::vector<std::string>& w, int line, bool afterFrame,
     e.kind = InputReplay::Kind::Type;
     for (std::size_t i = 1; i < w.size(); ++i)
       e.argument += (i > 1 ? " " : "") + w[i];
+  } else if (name == "AIM") {
+    if (w.size() != 5)
+      fail(line, "AIM needs X Y RADIUS OBJECT");
+    e.kind = InputReplay::Kind::Aim;
+    e.canvasPosition = Vec2{number(w[1], line), number(w[2], line)};
+    e.radius = number(w[3], line);
+    e.argument = w[4];
   } else if (name.rfind("WAIT_", 0) == 0) {
     parseWait(w, line, e);
   } else if (name == "SHOT" || name == "COUNTS" || name == "TEXT") {
@@ -114,7 +121,7 @@ void parseStep(const std::vector<std::string>& w, int line, bool afterFrame,
     e.kind = InputReplay::Kind::Quit;
   } else {
     const char* steps =
-        " (down, up, move, key-down, key-up, type, WAIT_..., SHOT, COUNTS, TEXT, QUIT)";
+        " (down, up, move, key-down, key-up, type, AIM, WAIT_..., SHOT, COUNTS, TEXT, QUIT)";
     fail(line, afterFrame ? "unknown event \"" + name + "\"" + steps
                           : "\"" + name + "\" is not a frame number nor a step" + steps);
   }
@@ -181,6 +188,7 @@ void InputReplay::feed(const Event& e, int screenWidth, int screenHeight) {
   }
   switch (e.kind) {
     case Kind::PointerDown:
+    case Kind::Aim:
       Input::pressButton(0);
       break;
     case Kind::PointerUp:

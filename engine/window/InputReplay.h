@@ -16,6 +16,9 @@ namespace engine {
 //                                  origin lower-left (move needs them)
 //   [WHEN] key-down|key-up NAME    a key by name (Q, P, Space, Left, ...)
 //   [WHEN] type TEXT               text typed into the focused field (UTF-8)
+//   [WHEN] AIM X Y RADIUS OBJECT   presses at (X, Y), then every frame drags up to
+//                                  RADIUS away toward where OBJECT shows on the screen,
+//                                  as a player steers a stick at a mark, until an up
 //   [WHEN] WAIT_COND ARG [SECONDS] waits until condition COND holds for ARG (the
 //                                  conditions are given by whoever plays the script:
 //                                  WAIT_SCENE Scenes/Main, WAIT_PANEL LobbyPanel);
@@ -23,7 +26,8 @@ namespace engine {
 //                                  the run fails, naming the line
 //   [WHEN] SHOT NAME               a picture of the frame, NAME.png in the data folder
 //   [WHEN] COUNTS LABEL            the engine's live counts into the log
-//   [WHEN] TEXT NAME               the text shown by the UI object NAME into the log
+//   [WHEN] TEXT NAME               the text shown by the UI object NAME (or PANEL/NAME,
+//                                  the one under the object PANEL) into the log
 //   [WHEN] QUIT                    ends the run
 // WHEN is FRAME, the value of Time::frameCount() in the frame that sees the step
 // (the first frame is 1; a step is never played before the one above it), or +N,
@@ -40,6 +44,7 @@ class InputReplay {
     KeyDown,
     KeyUp,
     Type,
+    Aim,
     Wait,
     Shot,
     Counts,
@@ -54,10 +59,12 @@ class InputReplay {
     std::optional<Vec2> canvasPosition;
     Key key = Key::Q;
     std::string condition;  // Wait: the name after WAIT_
-    std::string argument;   // Wait: what it waits for; Shot, Counts, Text: the name; Type: the text
+    // Wait: what it waits for; Shot, Counts, Text, Aim: the name; Type: the text
+    std::string argument;
     double timeoutSeconds = 30.0;
+    float radius = 0.0f;  // Aim: how far the pointer may go from where it pressed
     int line = 0;
-    bool isInput() const { return kind <= Kind::Type; }
+    bool isInput() const { return kind <= Kind::Aim; }
   };
 
   static constexpr float kCanvasWidth = 1080.0f;

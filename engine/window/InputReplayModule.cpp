@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/math/MathUtil.h"
 
 namespace engine {
 
@@ -44,6 +45,24 @@ InputReplayModule::InputReplayModule(InputReplay replay, ReplayConditions condit
 
 void InputReplayModule::endFrame() {
   advance(Time::frameCount(), true);
+  if (aim_ && !wantsQuit())
+    steerAim();
+}
+
+void InputReplayModule::steerAim() {
+  // A player's thumb: the further off the mark, the further the drag, full at a
+  // third of the screen away.
+  constexpr float kFullAt = 1.0f / 3.0f;
+  std::optional<Vec2> offset;
+  if (actions_.screenOffset)
+    offset = actions_.screenOffset(aim_->argument);
+  Vec2 drag = offset ? Vec2{clamp(offset->x / kFullAt, -1.0f, 1.0f),
+                            clamp(offset->y / kFullAt, -1.0f, 1.0f)}
+                     : Vec2{0, 0};
+  InputReplay::Event move;
+  move.kind = InputReplay::Kind::PointerMove;
+  move.canvasPosition = *aim_->canvasPosition + drag * aim_->radius;
+  InputReplay::feed(move, Screen::width(), Screen::height());
 }
 
 void InputReplayModule::advance(std::int64_t frame, bool observing) {
@@ -56,6 +75,11 @@ void InputReplayModule::advance(std::int64_t frame, bool observing) {
       if (due > frame + 1)
         return;
       InputReplay::feed(step, Screen::width(), Screen::height());
+      if (step.kind == InputReplay::Kind::Aim)
+        aim_ = step;
+      else if (step.kind == InputReplay::Kind::PointerUp ||
+               step.kind == InputReplay::Kind::PointerDown)
+        aim_.reset();
       anchor_ = frame + 1;
     } else {
       if (!observing || due > frame || !observe(step, frame))

@@ -25,6 +25,10 @@ class InputReplayModule : public Module {
     std::function<void(const std::string& label)> reportCounts;
     // The text shown by the UI object of that name; none when no such object shows.
     std::function<std::optional<std::string>(const std::string& name)> shownText;
+    // Where the object of that name shows on the screen, from its centre: -1 to 1
+    // across each half, y up; an object behind the view gives an edge on its side.
+    // None when there is no such object (an aim then holds still).
+    std::function<std::optional<Vec2>(const std::string& name)> screenOffset;
   };
 
   // Throws std::runtime_error naming the line of a wait for a condition not given.
@@ -44,6 +48,7 @@ class InputReplayModule : public Module {
   bool observe(const InputReplay::Event& step, std::int64_t frame);
   bool waitHolds(const InputReplay::Event& step);
   void fail(const InputReplay::Event& step, const std::string& why);
+  void steerAim();
 
   InputReplay replay_;
   ReplayConditions conditions_;
@@ -51,6 +56,7 @@ class InputReplayModule : public Module {
   std::size_t next_ = 0;
   std::int64_t anchor_ = 0;  // the frame of the last step played, for +N
   std::optional<double> waitingSince_;
+  std::optional<InputReplay::Event> aim_;  // the AIM step being held
   bool quit_ = false;
   std::optional<std::string> failure_;
 };

@@ -88,6 +88,10 @@ void GameSession::start(const std::string& script, std::vector<std::string> opti
   if (pid_ > 0)
     throw std::logic_error("the game is running already");
   ++starts_;
+  std::error_code ec;
+  logStart_ = std::filesystem::file_size(data() / "game.log", ec);
+  if (ec)
+    logStart_ = 0;
   const auto scriptFile = root_ / ("script-" + std::to_string(starts_) + ".txt");
   std::ofstream(scriptFile) << script;
   std::vector<std::string> args{FS_GAME_EXECUTABLE};
@@ -162,7 +166,9 @@ void GameSession::sendSignal(int signal) const {
 }
 
 std::string GameSession::log() const {
-  return readText(data() / "game.log");
+  // The game appends to its log; a log it has just moved aside starts afresh.
+  std::string text = readText(data() / "game.log");
+  return text.size() >= logStart_ ? text.substr(logStart_) : text;
 }
 
 std::string GameSession::output() const {
@@ -235,8 +241,15 @@ std::vector<std::string> GameSession::logErrors() const {
 }
 
 std::optional<std::string> GameSession::loggedText(const std::string& objectName) const {
+  auto all = loggedTexts(objectName);
+  if (all.empty())
+    return std::nullopt;
+  return all.back();
+}
+
+std::vector<std::string> GameSession::loggedTexts(const std::string& objectName) const {
   const std::string marker = ": text of " + objectName + " at frame ";
-  std::optional<std::string> found;
+  std::vector<std::string> found;
   std::istringstream lines(log());
   for (std::string line; std::getline(lines, line);) {
     auto at = line.find(marker);
@@ -244,7 +257,12 @@ std::optional<std::string> GameSession::loggedText(const std::string& objectName
       continue;
     auto open = line.find(": \"", at + marker.size());
     if (open != std::string::npos && line.size() >= open + 4)
-      found = line.substr(open + 3, line.size() - open - 4);
+      found.push_back(line.substr(open + 3, line.size() - open - 4));
   }
   return found;
+}
+
+void GameSession::writeSettings(const std::string& json) const {
+  std::filesystem::create_directories(data());
+  std::ofstream(data() / "settings.json") << json;
 }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -61,10 +62,15 @@ class GameSession {
   std::vector<std::string> logErrors() const;
   // The value logged by a TEXT step for that object, the latest one.
   std::optional<std::string> loggedText(const std::string& objectName) const;
+  // Every value logged by TEXT steps for that object, in order.
+  std::vector<std::string> loggedTexts(const std::string& objectName) const;
+  // Settings of the data folder's own settings.json, over the shipped ones.
+  void writeSettings(const std::string& json) const;
 
  private:
   std::filesystem::path root_;
   pid_t pid_ = -1;
   double startedAt_ = 0.0;
   int starts_ = 0;
+  std::uintmax_t logStart_ = 0;  // where the latest start's lines begin in game.log
 };
