@@ -7,39 +7,61 @@
 
 namespace {
 
-// A game told to stop while it runs: it ends its frame, shuts down as if its window
-// had closed, and leaves the save as the last save point wrote it.
-class QuitSession : public ::testing::TestWithParam<int> {};
+// Where the game is when it is told to stop: the script that takes it there, which
+// ends by logging the live counts under the label "here".
+struct Moment {
+  const char* name;
+  int signal;
+  const char* script;
+};
+
+const Moment kMoments[] = {
+    {"InTheLobby", SIGTERM, "WAIT_PANEL LobbyPanel\n+20 COUNTS here\n"},
+    {"InARun", SIGTERM,
+     "WAIT_PANEL LobbyPanel\n+10 down 540 560\n+2 up\nWAIT_PANEL BattlePanel\n"
+     "+30 down 260 310\n+1 move 280 330\n+60 COUNTS here\n"},
+    {"OnTheResultPanel", SIGINT,
+     "WAIT_PANEL LobbyPanel\n+10 down 540 560\n+2 up\nWAIT_PANEL BattlePanel\n"
+     "+30 down 260 310\n+1 move 280 330\n+120 up\n+1 down 985 1615\n+2 up\n"
+     "WAIT_PANEL PausePanel\n+5 down 540 766\n+2 up\nWAIT_PANEL SettlementPanel\n"
+     "+10 COUNTS here\n"},
+};
+
+// A game told to stop while it runs ends its frame, shuts down as if its window had
+// closed, and leaves the save as the last save point wrote it: a run's stones reach
+// the save only when its result panel closes.
+class QuitSession : public ::testing::TestWithParam<Moment> {};
 
 TEST_P(QuitSession, ASignalEndsTheGameCleanlyAndTheSaveStaysAsItWas) {
-  const int signal = GetParam();
+  const Moment& moment = GetParam();
   GameSession session;
+  session.writeSettings(R"({ "time.sites": ["https://127.0.0.1:9"] })");
   const std::string account = session.signInAs("剑客小白");
   session.writeSave(account, [](UserData& d) { d.CurMoney = 777; });
   const auto before = session.saveFiles();
   ASSERT_FALSE(before.empty());
 
-  session.start("WAIT_PANEL LobbyPanel\n+20 COUNTS running\n");
-  ASSERT_TRUE(session.waitForLog("live counts at running")) << session.log();
-  session.sendSignal(signal);
+  session.start(moment.script, {"--headless"});
+  ASSERT_TRUE(session.waitForLog("live counts at here")) << session.log();
+  session.sendSignal(moment.signal);
   auto outcome = session.finish();
   EXPECT_EQ(outcome.exitCode, 0) << "signal " << outcome.signal << "\n" << session.output();
-  EXPECT_NE(session.log().find("asked to stop by signal " + std::to_string(signal)),
+  EXPECT_NE(session.log().find("asked to stop by signal " + std::to_string(moment.signal)),
             std::string::npos)
       << session.log();
+  EXPECT_EQ(session.logErrors(), std::vector<std::string>{});
   EXPECT_EQ(session.saveFiles(), before) << "nothing written, nothing left half-written";
 
-  // The next start is clean: the same save, read without complaint.
-  auto again = session.run("WAIT_PANEL LobbyPanel\n+5 QUIT\n");
+  // The next start is clean: the same save, read without complaint, the lobby as ever.
+  auto again = session.run("WAIT_PANEL LobbyPanel\n+5 TEXT TxtMoney\nQUIT\n", {"--headless"});
   EXPECT_EQ(again.exitCode, 0) << session.log();
-  EXPECT_EQ(session.log().find("damaged"), std::string::npos) << session.log();
+  EXPECT_EQ(session.logErrors(), std::vector<std::string>{});
+  EXPECT_EQ(session.loggedText("TxtMoney"), "777");
   ASSERT_TRUE(session.save());
   EXPECT_EQ(session.save()->CurMoney, 777);
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndInterrupt, QuitSession, ::testing::Values(SIGTERM, SIGINT),
-                         [](const auto& info) {
-                           return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
-                         });
+INSTANTIATE_TEST_SUITE_P(Moments, QuitSession, ::testing::ValuesIn(kMoments),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

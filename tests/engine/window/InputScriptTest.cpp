@@ -81,6 +81,8 @@ TEST(InputScript, BadStepsNameTheirLine) {
       {"TEXT a b\n", "line 1: TEXT needs one name"},
       {"QUIT now\n", "line 1: QUIT takes nothing"},
       {"5 type\n", "line 1: type needs the text"},
+      {"AIM 1 2 3\n", "line 1: AIM needs X Y RADIUS OBJECT"},
+      {"AIM 1 2 far Gate\n", "line 1: \"far\" is not a number"},
       {"+x down\n", "line 1: \"+x\" is not a frame number"},
       {"+ down\n", "line 1: \"+\" is not a frame number"},
       {"+5\n", "line 1: missing event after the frame number"},
@@ -116,12 +118,19 @@ class ScriptPlayer : public ::testing::Test {
       return true;
     };
     actions.reportCounts = [this](const std::string& label) { reports.push_back(label); };
+    actions.screenOffset = [this](const std::string& name) -> std::optional<engine::Vec2> {
+      if (name != "Gate" || !gateShown)
+        return std::nullopt;
+      return gateOffset;
+    };
     return engine.addModule(std::make_unique<InputReplayModule>(InputReplay::parse(script),
                                                                 std::move(conditions), actions));
   }
 
   engine::Engine engine;
   bool flag = false;
+  bool gateShown = true;
+  engine::Vec2 gateOffset;
   std::vector<std::string> shots;
   std::vector<std::string> reports;
 };
@@ -149,6 +158,26 @@ TEST_F(ScriptPlayer, StepsAfterAWaitCountTheirFramesFromTheFrameItHeld) {
   EXPECT_TRUE(replay.wantsQuit());
   EXPECT_TRUE(replay.finished());
   EXPECT_FALSE(replay.failure());
+}
+
+TEST_F(ScriptPlayer, AnAimDragsFromWhereItPressedTowardTheMarkUntilTheNextUp) {
+  play("AIM 100 200 60 Gate\n+4 up\n");
+  gateOffset = {0.1f, -2.0f};  // a little right, far below
+  engine.runFrames(1);
+  EXPECT_TRUE(Input::getMouseButtonDown(0));
+  engine.runFrames(1);
+  // A third of the screen away drags all the way: 0.1 drags 0.3 of the radius.
+  EXPECT_NEAR(Input::mousePosition().x, (100 + 0.3f * 60) / 2, 0.01f);
+  EXPECT_NEAR(Input::mousePosition().y, (200 - 60) / 2.0f, 0.01f);
+  gateShown = false;
+  engine.runFrames(2);  // looked at the end of frame 3, seen in frame 4
+  EXPECT_NEAR(Input::mousePosition().x, 50, 0.01f) << "nothing to aim at: back to the press";
+  EXPECT_TRUE(Input::getMouseButton(0));
+  engine.runFrames(1);
+  EXPECT_TRUE(Input::getMouseButtonUp(0)) << "frame 5";
+  gateShown = true;
+  engine.runFrames(2);
+  EXPECT_NEAR(Input::mousePosition().x, 50, 0.01f) << "the up ended the aim";
 }
 
 TEST_F(ScriptPlayer, TheMainLoopEndsAtQuit) {
