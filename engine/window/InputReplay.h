@@ -18,7 +18,8 @@ namespace engine {
 //   [WHEN] type TEXT               text typed into the focused field (UTF-8)
 //   [WHEN] AIM X Y RADIUS OBJECT   presses at (X, Y), then every frame drags up to
 //                                  RADIUS away toward where OBJECT shows on the screen,
-//                                  as a player steers a stick at a mark, until an up
+//                                  as a player steers a stick at a mark, until the
+//                                  next down or up
 //   [WHEN] WAIT_COND ARG [SECONDS] waits until condition COND holds for ARG (the
 //                                  conditions are given by whoever plays the script:
 //                                  WAIT_SCENE Scenes/Main, WAIT_PANEL LobbyPanel);

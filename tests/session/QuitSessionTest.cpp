@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 
 #include "tests/session/support/GameSession.h"
 #include "tests/session/support/Scripts.h"
@@ -14,6 +15,10 @@ struct Moment {
   int signal;
   const char* script;
 };
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+  *out << moment.name;
+}
 
 const Moment kMoments[] = {
     {"InTheLobby", SIGTERM, "WAIT_PANEL LobbyPanel\n+20 COUNTS here\n"},
@@ -59,6 +64,19 @@ TEST_P(QuitSession, ASignalEndsTheGameCleanlyAndTheSaveStaysAsItWas) {
   EXPECT_EQ(session.loggedText("TxtMoney"), "777");
   ASSERT_TRUE(session.save());
   EXPECT_EQ(session.save()->CurMoney, 777);
+}
+
+TEST(ScriptedStart, AStepThatFailsEndsTheGameWithThreeNamingItsLine) {
+  GameSession session;
+  auto outcome =
+      session.run("WAIT_PANEL LoginPanel\n+5 WAIT_PANEL NoSuchPanel 0.5\nQUIT\n", {"--headless"});
+  EXPECT_EQ(outcome.exitCode, 3);
+  const auto errors = session.logErrors();
+  ASSERT_EQ(errors.size(), 1u) << session.log();
+  EXPECT_NE(
+      errors[0].find("input replay line 2: WAIT_PANEL NoSuchPanel: did not hold within 0.5 s"),
+      std::string::npos)
+      << errors[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, QuitSession, ::testing::ValuesIn(kMoments),
