@@ -189,7 +189,7 @@ void PhysicsWorld::Impl::sync() {
   bodiesChanged = false;
   for (auto& owned : bodies) {
     PhysicsBody& body = *owned;
-    const Transform& t = body.collider->transform();
+    const Transform& t = *body.transform;
     bool moved = t.version() != body.syncedVersion;
     if ((moved || recheckBodies) && body.collider->attachedRigidbody() != body.rigidbody)
       body.needsRebuild = true;
@@ -265,6 +265,7 @@ void PhysicsWorld::add(Collider& collider) {
     return;
   auto body = std::make_unique<PhysicsBody>();
   body->collider = &collider;
+  body->transform = &collider.transform();
   body->ref = Ref<Collider>(collider);
   body->id = impl_->nextId++;
   impl_->configure(*body);

@@ -136,7 +136,8 @@ void RenderModule::render() {
     driverWork.emplace();
   device_->beginFrame(Screen::width(), Screen::height());
   VirtualCamera::driveMainCamera(Time::deltaTime());
-  for (Camera* camera : Camera::allCameras())
+  Camera::allCameras(cameras_);
+  for (Camera* camera : cameras_)
     renderCamera(*camera);
   drawOverlays();
   device_->endFrame();
@@ -163,7 +164,9 @@ void RenderModule::renderCamera(Camera& camera) {
   bool direct = screen && screen->width() == data.width && screen->height() == data.height;
   data.colorTarget =
       direct ? screen : pool_->get({data.width, data.height, TextureFormat::RGBA8, 24});
-  ShaderGlobals::setTexture("_CameraColorTexture", data.colorTarget);
+  // Made once: a name this long would otherwise cost an allocation every frame.
+  static const std::string kCameraColorTexture = "_CameraColorTexture";
+  ShaderGlobals::setTexture(kCameraColorTexture, data.colorTarget);
 
   PassQueue queue;
   if (QualitySettings::postProcessing()) {
@@ -183,7 +186,8 @@ void RenderModule::renderCamera(Camera& camera) {
   Frustum visible(frame.projection * frame.view);
   DrawBatcher::View view{&visible, frame.position,
                          data.height / (2.0f * std::tan(camera.fieldOfView * 0.5f * 0.0174533f))};
-  DrawBatcher::Batches batches = DrawBatcher::build(LiveList<MeshRenderer>::items(), &view);
+  DrawBatcher::build(LiveList<MeshRenderer>::items(), &view, batches_);
+  const DrawBatcher::Batches& batches = batches_;
   for (const auto& batch : batches.opaque)
     device_->drawInstances(batch, frame);
   if (frame.clear == CameraClear::Sky)

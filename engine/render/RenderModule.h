@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Module.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PassQueue.h"
 #include "engine/render/RenderTargetPool.h"
@@ -61,6 +63,9 @@ class RenderModule : public Module {
   std::unique_ptr<RenderTargetPool> pool_;
   std::unique_ptr<Material> radialBlur_;
   std::vector<std::string> journal_;
+  // Refilled every frame; kept so that a steady frame allocates nothing for them.
+  std::vector<Camera*> cameras_;
+  DrawBatcher::Batches batches_;
 };
 
 }  // namespace engine

@@ -70,11 +70,12 @@ void Routines::suspend(std::coroutine_handle<Routine::promise_type> handle, Wait
 void Routines::step() {
   Clock& clock = Time::clock();
   // Routines suspended while this step runs wait for a later step.
-  std::vector<Waiting> batch;
-  batch.swap(waiting_);
-  std::vector<Waiting> stillWaiting;
-  for (std::size_t i = 0; i < batch.size(); ++i) {
-    Waiting& w = batch[i];
+  stepping_.clear();
+  stepping_.swap(waiting_);
+  std::vector<Waiting>& stillWaiting = kept_;
+  stillWaiting.clear();
+  for (std::size_t i = 0; i < stepping_.size(); ++i) {
+    Waiting& w = stepping_[i];
     auto& promise = w.handle.promise();
     if (promise.hosted && !(promise.host && *promise.host)) {
       w.handle.destroy();
@@ -110,6 +111,7 @@ void Routines::step() {
   stillWaiting.insert(stillWaiting.end(), std::make_move_iterator(waiting_.begin()),
                       std::make_move_iterator(waiting_.end()));
   waiting_.swap(stillWaiting);
+  stepping_.clear();
 }
 
 WaitAwaiter nextFrame() {

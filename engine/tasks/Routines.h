@@ -48,6 +48,9 @@ class Routines {
     Wait wait;
   };
   std::vector<Waiting> waiting_;
+  // The step's working lists, kept so that a steady step allocates nothing.
+  std::vector<Waiting> stepping_;
+  std::vector<Waiting> kept_;
 };
 
 // What a routine can co_await.
