@@ -164,9 +164,7 @@ void RenderModule::renderCamera(Camera& camera) {
   bool direct = screen && screen->width() == data.width && screen->height() == data.height;
   data.colorTarget =
       direct ? screen : pool_->get({data.width, data.height, TextureFormat::RGBA8, 24});
-  // Made once: a name this long would otherwise cost an allocation every frame.
-  static const std::string kCameraColorTexture = "_CameraColorTexture";
-  ShaderGlobals::setTexture(kCameraColorTexture, data.colorTarget);
+  ShaderGlobals::setTexture("_CameraColorTexture", data.colorTarget);
 
   PassQueue queue;
   if (QualitySettings::postProcessing()) {
