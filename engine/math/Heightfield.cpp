@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,19 @@ float valueNoise(float x, float z, std::uint32_t seed) {
 
 }  // namespace
 
+void Heightfield::checkParams(const Params& params) {
+  if (params.resolution > kMaxResolution) {
+    throw std::invalid_argument("terrain resolution " + std::to_string(params.resolution) +
+                                " is above " + std::to_string(kMaxResolution));
+  }
+  if (params.octaves > kMaxOctaves) {
+    throw std::invalid_argument("terrain octaves " + std::to_string(params.octaves) + " is above " +
+                                std::to_string(kMaxOctaves));
+  }
+}
+
 Heightfield::Heightfield(const Params& params) : params_(params) {
+  checkParams(params);
   params_.resolution = std::max(2, params_.resolution);
   int n = params_.resolution;
   heights_.resize(static_cast<std::size_t>(n) * n);

@@ -29,6 +29,14 @@ class Heightfield {
     std::vector<Bowl> bowls;
   };
 
+  // Beyond these a field costs more memory and time than any map could use:
+  // 513 samples a side is four times the maps' resolution, 16 octaves add
+  // detail below a 65,000th of the largest hills.
+  static constexpr int kMaxResolution = 513;
+  static constexpr int kMaxOctaves = 16;
+  // Throws std::invalid_argument naming the parameter that lies beyond them.
+  static void checkParams(const Params& params);
+
   Heightfield() = default;
   explicit Heightfield(const Params& params);
   // One field per set of parameters while anyone holds it: a map's mesh and its
