@@ -229,6 +229,11 @@ void World::runHook(std::vector<Component*>& list, void (Component::*hook)(),
   // Components added during the loop wait for the next frame (they have not started).
   std::size_t count = list.size();
   for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    // The loop waits on memory: ask for components and their objects ahead.
+    if (i + 8 < list.size())
+      __builtin_prefetch(list[i + 8]);
+    if (i + 4 < list.size())
+      __builtin_prefetch(&list[i + 4]->transform());
     Component* c = list[i];
     if (c->started_ && !c->destroyRequested_ && c->enabled_ && c->owner_->activeInHierarchy_)
       invoke(*c, hook, hookName);

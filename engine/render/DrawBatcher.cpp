@@ -118,7 +118,22 @@ void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View*
   retire(out.transparent, out.spare);
   std::fill(out.slots.begin(), out.slots.end(), Batches::Slot{});
   out.slotsUsed = 0;
-  for (MeshRenderer* r : renderers) {
+  const std::size_t count = renderers.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The loop waits on memory, one renderer and one object after another: ask
+    // for the renderer a few steps ahead, and for its object once it is near.
+    if (i + 8 < count) {
+      const MeshRenderer* ahead = renderers[i + 8];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+    }
+    if (i + 4 < count) {
+      const Transform* ahead = &renderers[i + 4]->transform();
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) - 16);  // the object's flags
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 48);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 112);
+    }
+    MeshRenderer* r = renderers[i];
     const Mesh* mesh = r->mesh().get();
     const Material* material = r->sharedMaterial().get();
     if (!mesh || mesh->indices.empty() || !r->isActiveAndEnabled())
