@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format python3
+  build-essential cmake pkg-config clang-format git python3
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
@@ -12,6 +12,7 @@ packages=(
   libbullet-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libstb-dev libfontconfig-dev fonts-wqy-microhei
+  libzip-dev
 )
 
 missing=()

@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
 
+echo "== generated assets =="
+bash scripts/check-generated.sh
+
 run_suite() {
   local dir="$1"
   shift

@@ -1,24 +1,19 @@
 #!/usr/bin/env python3
 """Writes the game's templates and scenes (assets/Prefabs, assets/Scenes) from the
 numbers below. Everything is text: meshes, terrain and scenery are generated at
-load time from these parameters. Run it again after changing a number."""
+load time from these parameters. Run it again after changing a number (or run generate_assets.py, which runs
+every generator)."""
 
-import json
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+from assetgen import write_json
 
 # Layers (see engine/physics/LayerMask.h).
 DEFAULT, WATER, UI, GROUND, OBSTACLE, ITEM, PLAYER, RIVAL = 0, 4, 5, 8, 9, 10, 11, 12
 
 
 def write(relative, data):
-    path = os.path.join(ROOT, relative + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(relative, data)
 
 
 def r3(v):
@@ -387,10 +382,25 @@ def main_scene():
     objects.append(obj("Scenery", children=[
         scatter("Pines", "Prefabs/Scenery/Pine", 90, 6, -1000, 100, band=25.0),
         scatter("Rocks", "Prefabs/Scenery/Rock", 30, 7, -1000, 100, (0.6, 2.0), band=25.0)]))
+    objects.append(ad_front())
     write("Scenes/Main", {"objects": objects})
 
 
-if __name__ == "__main__":
+def ad_front():
+    """The rewarded-video front with its status line: a small text along the bottom
+    edge, on a canvas of its own above the panels, never in the pointer's way."""
+    status = obj("information", [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+         "anchoredPosition": [0, 6], "sizeDelta": [-40, 40]},
+        {"type": "Text", "text": "", "fontSize": 24, "alignment": "LowerCenter", "wrap": False,
+         "color": [1, 1, 1, 0.7], "raycastTarget": False}], layer=UI)
+    return obj("ADExample", [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "referenceResolution": [1080, 1920], "match": 0.5, "sortingOrder": 20},
+        {"type": "Example", "information": "ADExample/information"}], children=[status], layer=UI)
+
+
+def main():
     for h in HEROES:
         write("Prefabs/hero/hero_0%d" % h, hero(h))
     for s in SWORDS:
@@ -401,3 +411,7 @@ if __name__ == "__main__":
     for name, m in MAPS.items():
         map_scene(name, m)
     main_scene()
+
+
+if __name__ == "__main__":
+    main()

@@ -26,6 +26,13 @@ bool ComponentRegistry::has(std::string_view name) const {
   return factories_.count(name) > 0;
 }
 
+std::vector<std::string> ComponentRegistry::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, factory] : factories_)
+    out.push_back(name);
+  return out;
+}
+
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) const {
   auto it = factories_.find(name);
   if (it == factories_.end()) {

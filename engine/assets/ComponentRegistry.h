@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -25,6 +26,8 @@ class ComponentRegistry {
   }
   void add(std::string name, Factory factory);
   bool has(std::string_view name) const;
+  // Every registered type name, in order.
+  std::vector<std::string> names() const;
   // Throws when the name is unknown.
   std::unique_ptr<Component> create(std::string_view name) const;
 

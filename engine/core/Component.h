@@ -39,6 +39,7 @@ inline constexpr std::uint8_t kAll = kFixedUpdate | kUpdate | kLateUpdate;
 //   fixedUpdate every physics step; update every frame; lateUpdate after all updates
 //   onTriggerEnter when a collider enters a trigger on this object (or this one enters)
 //   onDestroy   when destroyed (at the end of the frame of the request)
+//   onApplicationQuit  when the main loop ends, on every active and enabled one
 class Component {
  public:
   Component();
@@ -73,6 +74,7 @@ class Component {
   virtual void fixedUpdate() {}
   virtual void lateUpdate() {}
   virtual void onDestroy() {}
+  virtual void onApplicationQuit() {}
 
  public:
   virtual void onTriggerEnter(Collider& /*other*/) {}

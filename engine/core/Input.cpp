@@ -12,9 +12,10 @@ constexpr int kButtons = 3;
 constexpr int kKeys = static_cast<int>(Key::Count);
 
 struct Event {
-  enum class Kind { KeyDown, KeyUp, Move, ButtonDown, ButtonUp } kind;
+  enum class Kind { KeyDown, KeyUp, Move, ButtonDown, ButtonUp, Text } kind;
   int code = 0;
   Vec2 position;
+  std::string text;
 };
 
 struct State {
@@ -23,6 +24,7 @@ struct State {
   std::array<bool, kKeys> held{}, down{}, up{};
   std::array<bool, kButtons> buttonHeld{}, buttonDown{}, buttonUp{};
   Vec2 pointer;
+  std::string typed;
 };
 
 State& state() {
@@ -32,7 +34,7 @@ State& state() {
 
 void queue(Event e) {
   std::lock_guard lock(state().mutex);
-  state().queued.push_back(e);
+  state().queued.push_back(std::move(e));
 }
 
 bool validKey(Key k) {
@@ -53,6 +55,9 @@ bool Input::getKeyDown(Key key) {
 bool Input::getKeyUp(Key key) {
   return validKey(key) && state().up[static_cast<int>(key)];
 }
+const std::string& Input::inputString() {
+  return state().typed;
+}
 Vec2 Input::mousePosition() {
   return state().pointer;
 }
@@ -67,19 +72,22 @@ bool Input::getMouseButtonUp(int b) {
 }
 
 void Input::pressKey(Key key) {
-  queue({Event::Kind::KeyDown, static_cast<int>(key), {}});
+  queue({Event::Kind::KeyDown, static_cast<int>(key), {}, {}});
 }
 void Input::releaseKey(Key key) {
-  queue({Event::Kind::KeyUp, static_cast<int>(key), {}});
+  queue({Event::Kind::KeyUp, static_cast<int>(key), {}, {}});
 }
 void Input::movePointer(Vec2 p) {
-  queue({Event::Kind::Move, 0, p});
+  queue({Event::Kind::Move, 0, p, {}});
 }
 void Input::pressButton(int b) {
-  queue({Event::Kind::ButtonDown, b, {}});
+  queue({Event::Kind::ButtonDown, b, {}, {}});
 }
 void Input::releaseButton(int b) {
-  queue({Event::Kind::ButtonUp, b, {}});
+  queue({Event::Kind::ButtonUp, b, {}, {}});
+}
+void Input::typeText(const std::string& utf8) {
+  queue({Event::Kind::Text, 0, {}, utf8});
 }
 
 void Input::beginFrame() {
@@ -93,6 +101,7 @@ void Input::beginFrame() {
   s.up.fill(false);
   s.buttonDown.fill(false);
   s.buttonUp.fill(false);
+  s.typed.clear();
   for (const Event& e : events) {
     switch (e.kind) {
       case Event::Kind::KeyDown:
@@ -122,6 +131,9 @@ void Input::beginFrame() {
           s.buttonUp[e.code] = true;
         }
         break;
+      case Event::Kind::Text:
+        s.typed += e.text;
+        break;
     }
   }
 }
@@ -137,6 +149,7 @@ void Input::reset() {
   s.buttonDown.fill(false);
   s.buttonUp.fill(false);
   s.pointer = {};
+  s.typed.clear();
 }
 
 }  // namespace engine

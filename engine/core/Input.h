@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vec2.h"
 
 namespace engine {
 
-enum class Key { Q, P, W, A, S, D, Space, Escape, Left, Right, Up, Down, Count };
+enum class Key { Q, P, W, A, S, D, Space, Escape, Left, Right, Up, Down, Return, Backspace, Count };
 
 // Keys and the pointer as the game reads them. The mouse is the touch pointer:
 // button 0 is the primary button. Positions are pixels from the lower-left corner.
@@ -19,12 +21,15 @@ class Input {
   static bool getMouseButton(int button);
   static bool getMouseButtonDown(int button);
   static bool getMouseButtonUp(int button);
+  // The text typed this frame (UTF-8), for text fields.
+  static const std::string& inputString();
 
   static void pressKey(Key key);
   static void releaseKey(Key key);
   static void movePointer(Vec2 position);
   static void pressButton(int button);
   static void releaseButton(int button);
+  static void typeText(const std::string& utf8);
 
   // Applies the queued events; the engine calls it first thing in a frame.
   static void beginFrame();

@@ -75,4 +75,8 @@ std::vector<std::string> Settings::getStringList(const std::string& key) {
   return out;
 }
 
+Json Settings::getJson(const std::string& key) {
+  return values()[key].deepCopy();
+}
+
 }  // namespace engine

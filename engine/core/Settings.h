@@ -23,6 +23,8 @@ class Settings {
   static double getDouble(const std::string& key, double fallback);
   static bool getBool(const std::string& key, bool fallback);
   static std::vector<std::string> getStringList(const std::string& key);
+  // A structured value as it stands; null when the key is absent.
+  static Json getJson(const std::string& key);
 };
 
 }  // namespace engine

@@ -274,6 +274,18 @@ void World::runLateUpdates() {
   runHook(lateUpdates_, &Component::lateUpdate, "lateUpdate");
 }
 
+void World::runApplicationQuit() {
+  // A hook may destroy objects or add components; it reaches only those present now.
+  std::vector<std::pair<Component*, Liveness>> present;
+  for (Component* c : components_)
+    present.emplace_back(c, c->alive_);
+  for (auto& [c, alive] : present) {
+    if (*alive && !c->destroyRequested_ && c->isActiveAndEnabled())
+      invoke(*c, &Component::onApplicationQuit, "onApplicationQuit");
+  }
+  flushDestroys();
+}
+
 void World::flushDestroys() {
   ++flushDepth_;
   // onDestroy hooks may destroy more; keep going until nothing is pending.

@@ -57,6 +57,8 @@ class World {
   void runLateUpdates();
   void flushDestroys();
   void flushSceneLoad();
+  // When the main loop ends: the quit hooks, then the destroys they asked for.
+  void runApplicationQuit();
 
  private:
   friend class GameObject;

@@ -40,6 +40,19 @@ void DurableFile::write(const std::filesystem::path& path, const std::string& by
     fail("cannot close", path);
 }
 
+void DurableFile::replace(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  write(temp, bytes);
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    throw std::runtime_error("cannot replace " + path.string());
+  }
+  syncFolder(path.parent_path());
+}
+
 void DurableFile::syncFolder(const std::filesystem::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)

@@ -16,7 +16,11 @@ Camera* Camera::main() {
     if (c->gameObject().compareTag("MainCamera"))
       return c;
   }
-  return cameras.empty() ? nullptr : cameras.front();
+  for (Camera* c : cameras) {
+    if (!c->targetTexture_)
+      return c;
+  }
+  return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
@@ -60,6 +64,17 @@ void Camera::serialize(Fields& fields) {
   fields.field("clear", clear);
   fields.field("backgroundColor", backgroundColor);
   fields.field("depth", depth);
+  Vec2 size = targetTexture_ ? Vec2{float(targetTexture_->width()), float(targetTexture_->height())}
+                             : Vec2{};
+  fields.field("targetSize", size);
+  if (fields.reading()) {
+    if (size.x >= 1.0f && size.y >= 1.0f) {
+      targetTexture_ = std::make_shared<RenderTexture>(RenderTextureDesc{
+          static_cast<int>(size.x), static_cast<int>(size.y), TextureFormat::RGBA8, 24});
+    } else {
+      targetTexture_.reset();
+    }
+  }
 }
 
 void Camera::onEnable() {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
 enum class CameraClear { Sky, SolidColor };
 
-// A perspective view of the scene, drawn to the screen. Cameras draw in order of
-// `depth`; the main one is the camera tagged "MainCamera" (else the first enabled).
+// A perspective view of the scene, drawn to the screen or into its own render
+// target (which a raw image can show). Cameras draw in order of `depth`; the main
+// one is the camera tagged "MainCamera" (else the first enabled one that draws to
+// the screen).
 class Camera : public Component {
   ENGINE_COMPONENT(Camera)
  public:
@@ -24,6 +28,13 @@ class Camera : public Component {
   float depth = 0.0f;
 
   static Camera* main();
+
+  // Null: the camera draws to the screen. A target camera runs no renderer
+  // features and no post-processing; those belong to the screen's picture.
+  const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+  void setTargetTexture(std::shared_ptr<RenderTexture> target) {
+    targetTexture_ = std::move(target);
+  }
   // Enabled cameras, lowest depth first.
   static std::vector<Camera*> allCameras();
   // The same into `out`, whose room is reused from frame to frame.
@@ -39,6 +50,10 @@ class Camera : public Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  // "targetSize" [w, h] in a template makes the camera a target of its own.
+  std::shared_ptr<RenderTexture> targetTexture_;
 };
 
 }  // namespace engine

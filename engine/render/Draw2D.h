@@ -10,6 +10,7 @@
 namespace engine {
 
 class Image;
+class RenderTexture;
 
 struct Vertex2D {
   Vec2 position;  // pixels from the lower-left corner of the screen
@@ -46,6 +47,12 @@ class Draw2D {
   virtual ~Draw2D() = default;
   // Triangles (three vertices each); a null texture draws plain colour.
   virtual void triangles(const std::vector<Vertex2D>& vertices, const Image* texture) = 0;
+  // Triangles showing what a camera drew into a render target this frame (cameras
+  // draw before the overlays). A device without pixels draws plain colour.
+  virtual void targetTriangles(const std::vector<Vertex2D>& vertices, const RenderTexture* target) {
+    (void)target;
+    triangles(vertices, nullptr);
+  }
   // Text laid out inside `box` (anchor, wrapping at the box width).
   virtual void text(const std::string& utf8, const Rect& box, const TextStyle& style) = 0;
   // Size the text would take, wrapped at `wrapWidth` (<= 0: no wrapping).

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-GlDraw2D::GlDraw2D(std::function<unsigned(const Image*)> textureOf)
-    : textureOf_(std::move(textureOf)) {
+GlDraw2D::GlDraw2D(std::function<unsigned(const Image*)> textureOf,
+                   std::function<unsigned(const RenderTexture*)> targetOf)
+    : textureOf_(std::move(textureOf)), targetOf_(std::move(targetOf)) {
   program_ = std::make_unique<GlProgram>(
       "ui", glsl::kUiVertex, glsl::kUiFragment,
       std::vector<std::pair<unsigned, const char*>>{{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
@@ -36,14 +37,15 @@ GlDraw2D::~GlDraw2D() {
   gl::DeleteVertexArrays(1, &vao_);
 }
 
-void GlDraw2D::append(const Vertex2D* vertices, std::size_t count, const Image* texture) {
+void GlDraw2D::append(const Vertex2D* vertices, std::size_t count, const Image* texture,
+                      const RenderTexture* target) {
   if (count == 0)
     return;
   bool clipped = !clips_.empty();
   Rect clip = clipped ? clips_.back() : Rect{};
-  if (runs_.empty() || runs_.back().texture != texture || runs_.back().clipped != clipped ||
-      !(runs_.back().clip == clip)) {
-    runs_.push_back({texture, clipped, clip, vertices_.size(), 0});
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().target != target ||
+      runs_.back().clipped != clipped || !(runs_.back().clip == clip)) {
+    runs_.push_back({texture, target, clipped, clip, vertices_.size(), 0});
   }
   vertices_.insert(vertices_.end(), vertices, vertices + count);
   runs_.back().count += count;
@@ -51,6 +53,15 @@ void GlDraw2D::append(const Vertex2D* vertices, std::size_t count, const Image* 
 
 void GlDraw2D::triangles(const std::vector<Vertex2D>& vertices, const Image* texture) {
   append(vertices.data(), vertices.size() - vertices.size() % 3, texture);
+}
+
+void GlDraw2D::targetTriangles(const std::vector<Vertex2D>& vertices, const RenderTexture* target) {
+  // The shader turns v over for pictures, which are uploaded top row first; a
+  // render target's rows start at the bottom, so turn v back here.
+  std::vector<Vertex2D> flipped(vertices.begin(), vertices.end() - vertices.size() % 3);
+  for (Vertex2D& v : flipped)
+    v.uv.y = 1.0f - v.uv.y;
+  append(flipped.data(), flipped.size(), nullptr, target);
 }
 
 void GlDraw2D::text(const std::string& utf8, const Rect& box, const TextStyle& style) {
@@ -120,7 +131,7 @@ void GlDraw2D::flush(int width, int height) {
     } else {
       gl::Disable(GL_SCISSOR_TEST);
     }
-    gl::BindTexture(GL_TEXTURE_2D, textureOf_(run.texture));
+    gl::BindTexture(GL_TEXTURE_2D, run.target ? targetOf_(run.target) : textureOf_(run.texture));
     gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
   gl::Disable(GL_SCISSOR_TEST);

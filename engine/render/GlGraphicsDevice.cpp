@@ -63,7 +63,9 @@ GlGraphicsDevice::GlGraphicsDevice(void* (*lookup)(const char*), std::function<v
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  draw2D_ = std::make_unique<GlDraw2D>([this](const Image* image) { return textureOf(image); });
+  draw2D_ =
+      std::make_unique<GlDraw2D>([this](const Image* image) { return textureOf(image); },
+                                 [this](const RenderTexture* target) { return colorOf(target); });
 }
 
 GlGraphicsDevice::~GlGraphicsDevice() {

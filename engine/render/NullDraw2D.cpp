@@ -10,6 +10,12 @@ void NullDraw2D::triangles(const std::vector<Vertex2D>& vertices, const Image* /
   triangleCount_ += vertices.size() / 3;
 }
 
+void NullDraw2D::targetTriangles(const std::vector<Vertex2D>& vertices,
+                                 const RenderTexture* target) {
+  triangleCount_ += vertices.size() / 3;
+  targets_.push_back(target);
+}
+
 void NullDraw2D::text(const std::string& utf8, const Rect& box, const TextStyle& style) {
   texts_.push_back({utf8, box, style, clips_.empty() ? Rect{} : clips_.back()});
 }
@@ -31,6 +37,7 @@ void NullDraw2D::popClip() {
 void NullDraw2D::beginFrame() {
   clips_.clear();
   texts_.clear();
+  targets_.clear();
   triangleCount_ = 0;
 }
 

@@ -20,6 +20,7 @@ class NullDraw2D : public Draw2D {
   };
 
   void triangles(const std::vector<Vertex2D>& vertices, const Image* texture) override;
+  void targetTriangles(const std::vector<Vertex2D>& vertices, const RenderTexture* target) override;
   void text(const std::string& utf8, const Rect& box, const TextStyle& style) override;
   Vec2 measureText(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
   void pushClip(const Rect& rect) override;
@@ -28,12 +29,15 @@ class NullDraw2D : public Draw2D {
   void beginFrame();
   std::size_t triangleCount() const { return triangleCount_; }
   const std::vector<TextCall>& texts() const { return texts_; }
+  // The render targets shown this frame, in drawing order.
+  const std::vector<const RenderTexture*>& targetsShown() const { return targets_; }
   int clipDepth() const { return static_cast<int>(clips_.size()); }
 
  private:
   ApproximateMetrics metrics_;
   std::vector<Rect> clips_;
   std::vector<TextCall> texts_;
+  std::vector<const RenderTexture*> targets_;
   std::size_t triangleCount_ = 0;
 };
 

@@ -33,28 +33,34 @@ void ParticleSystem::stop(bool clear) {
     particles_.clear();
 }
 
+float ParticleSystem::scale() const {
+  return scaleWithHierarchy ? std::abs(transform().lossyScale().y) : 1.0f;
+}
+
 void ParticleSystem::emit(int count) {
   Vec3 origin = transform().position();
   Vec3 up = transform().up();
+  float s = scale();
   for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
     Vec3 random = Vec3{random01() * 2 - 1, random01() * 2 - 1, random01() * 2 - 1}.normalized();
     Vec3 dir = Vec3::lerp(up, random, spread).normalized();
     if (dir.sqrLength() == 0.0f)
       dir = up;
     Particle p;
-    p.position = origin + random * (shapeRadius * random01());
-    p.velocity = dir * startSpeed;
+    p.position = origin + random * (shapeRadius * s * random01());
+    p.velocity = dir * (startSpeed * s);
     p.lifetime = std::max(0.01f, startLifetime);
-    p.size = startSize;
+    p.size = startSize * s;
     p.color = startColor;
     particles_.push_back(p);
   }
 }
 
 void ParticleSystem::simulate(float seconds) {
+  float fall = gravity * scale() * seconds;
   for (Particle& p : particles_) {
     p.age += seconds;
-    p.velocity.y -= gravity * seconds;
+    p.velocity.y -= fall;
     p.position += p.velocity * seconds;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
@@ -89,6 +95,7 @@ void ParticleSystem::serialize(Fields& fields) {
   fields.field("gravity", gravity);
   fields.field("shapeRadius", shapeRadius);
   fields.field("spread", spread);
+  fields.field("scaleWithHierarchy", scaleWithHierarchy);
   serializeMaterial(fields);
 }
 

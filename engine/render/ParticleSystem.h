@@ -38,6 +38,9 @@ class ParticleSystem : public Renderer {
   float gravity = 0.0f;      // units per second squared, downwards
   float shapeRadius = 0.0f;  // particles start inside this sphere
   float spread = 1.0f;       // 0: straight up the object's y axis, 1: any direction
+  // Speeds, sizes, the shape and gravity scaled by the object's world scale, so that
+  // an effect under a scaled parent (a panel on a canvas) keeps its look at every size.
+  bool scaleWithHierarchy = false;
 
   ParticleSystem();
 
@@ -62,6 +65,7 @@ class ParticleSystem : public Renderer {
 
  private:
   float random01();
+  float scale() const;
   std::vector<Particle> particles_;
   std::minstd_rand random_{12345};
   bool playing_ = false;

@@ -92,6 +92,7 @@ RenderModule::RenderModule(const RenderOptions& options) {
 
 RenderModule::~RenderModule() {
   DriverAllocations ignored;
+  releaseCameraTargets(true);
   ShaderGlobals::clear();
   DebugDraw::clear();
   RenderTargetPool::bind(nullptr);
@@ -148,26 +149,61 @@ void RenderModule::endFrame() {
   if (!request.empty())
     saveScreenshot(request);
   DebugDraw::clear();
+  releaseCameraTargets(false);
   pool_->endFrame();
   pool_->trim(120);
+}
+
+RenderTexture& RenderModule::cameraTarget(Camera& camera) {
+  RenderTexture& target = *camera.targetTexture();
+  if (target.handle() == 0) {
+    device_->createTarget(target);
+    cameraTargets_.push_back({camera.targetTexture(), target.desc(), target.handle()});
+  }
+  return target;
+}
+
+void RenderModule::releaseCameraTargets(bool all) {
+  std::erase_if(cameraTargets_, [&](const CameraTarget& entry) {
+    std::shared_ptr<RenderTexture> live = entry.texture.lock();
+    if (live && !all)
+      return false;
+    if (live) {
+      device_->destroyTarget(*live);
+    } else {
+      // The camera is gone with its texture; the device knows the target by handle.
+      RenderTexture gone(entry.desc);
+      gone.setHandle(entry.handle);
+      device_->destroyTarget(gone);
+    }
+    return true;
+  });
 }
 
 void RenderModule::renderCamera(Camera& camera) {
   float scale = QualitySettings::resolutionScale();
   RenderingData data;
   data.camera = &camera;
-  data.width = std::max(1, static_cast<int>(Screen::width() * scale));
-  data.height = std::max(1, static_cast<int>(Screen::height() * scale));
-  RenderTexture* screen = device_->screenTarget();
-  // At full resolution the camera draws straight into the frame's picture,
-  // which saves a copy of the whole screen.
-  bool direct = screen && screen->width() == data.width && screen->height() == data.height;
-  data.colorTarget =
-      direct ? screen : pool_->get({data.width, data.height, TextureFormat::RGBA8, 24});
-  ShaderGlobals::setTexture("_CameraColorTexture", data.colorTarget);
+  bool ownTarget = camera.targetTexture() != nullptr;
+  bool direct = true;
+  if (ownTarget) {
+    data.colorTarget = &cameraTarget(camera);
+    data.width = data.colorTarget->width();
+    data.height = data.colorTarget->height();
+  } else {
+    data.width = std::max(1, static_cast<int>(Screen::width() * scale));
+    data.height = std::max(1, static_cast<int>(Screen::height() * scale));
+    RenderTexture* screen = device_->screenTarget();
+    // At full resolution the camera draws straight into the frame's picture,
+    // which saves a copy of the whole screen.
+    direct = screen && screen->width() == data.width && screen->height() == data.height;
+    data.colorTarget =
+        direct ? screen : pool_->get({data.width, data.height, TextureFormat::RGBA8, 24});
+    ShaderGlobals::setTexture("_CameraColorTexture", data.colorTarget);
+  }
 
   PassQueue queue;
-  if (QualitySettings::postProcessing()) {
+  if (QualitySettings::postProcessing() && !ownTarget) {
     for (const auto& feature : RenderPipeline::features()) {
       if (feature->isActive)
         feature->addRenderPasses(queue, data);
@@ -196,7 +232,8 @@ void RenderModule::renderCamera(Camera& camera) {
   drawDynamic(frame);
   runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingSkybox),
             static_cast<int>(RenderPassEvent::AfterRenderingTransparents), context, data);
-  postProcess(context, data);
+  if (!ownTarget)
+    postProcess(context, data);
   runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingTransparents), 1 << 30, context,
             data);
   if (!DebugDraw::lines().empty())
@@ -210,7 +247,8 @@ void RenderModule::renderCamera(Camera& camera) {
     device_->blit(data.colorTarget, nullptr, nullptr, 0);
     pool_->release(data.colorTarget);
   }
-  journal_ = context.journal();
+  if (!ownTarget)
+    journal_ = context.journal();
 }
 
 void RenderModule::runPasses(PassQueue& queue, int after, int upTo, RenderContext& context,

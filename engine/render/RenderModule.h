@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,15 @@ class RenderModule : public Module {
   const std::vector<std::string>& lastPassJournal() const { return journal_; }
 
  private:
+  // A camera's own render target that this module made on the device.
+  struct CameraTarget {
+    std::weak_ptr<RenderTexture> texture;
+    RenderTextureDesc desc;
+    std::uint32_t handle = 0;
+  };
   void renderCamera(Camera& camera);
+  RenderTexture& cameraTarget(Camera& camera);
+  void releaseCameraTargets(bool all);
   void runPasses(PassQueue& queue, int after, int upTo, class RenderContext& context,
                  const struct RenderingData& data);
   void drawDynamic(const struct CameraFrame& frame);
@@ -63,6 +72,7 @@ class RenderModule : public Module {
   std::unique_ptr<RenderTargetPool> pool_;
   std::unique_ptr<Material> radialBlur_;
   std::vector<std::string> journal_;
+  std::vector<CameraTarget> cameraTargets_;
   // Refilled every frame; kept so that a steady frame allocates nothing for them.
   std::vector<Camera*> cameras_;
   DrawBatcher::Batches batches_;

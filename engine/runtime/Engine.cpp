@@ -24,6 +24,7 @@ Engine::Engine(EngineOptions options)
     throw std::logic_error("only one engine may run at a time");
   runningEngine = this;
   bindAll();
+  MainThread::beginFrame(clock_.frameCount());
   world_->setSceneLoader([](const std::string& path) -> World::SceneBuilder {
     Json description = Resources::loadSceneDescription(path);
     return [description, path](World&) { Resources::buildScene(description, path); };
@@ -39,7 +40,7 @@ Engine::~Engine() {
   tweens_.reset();
   while (!modules_.empty())
     modules_.pop_back();
-  MainThread::drain();
+  MainThread::finish();
   Time::bind(nullptr);
   World::bind(nullptr);
   Routines::bind(nullptr);
@@ -68,6 +69,7 @@ bool Engine::exists() {
 
 void Engine::frame(double realSeconds) {
   clock_.beginFrame(realSeconds);
+  MainThread::beginFrame(clock_.frameCount());
   Input::beginFrame();
   for (auto& m : modules_)
     m->beginFrame();
@@ -139,6 +141,7 @@ void Engine::runLoop(long long maxFrames) {
     last = now;
     frame(elapsed);
   }
+  world_->runApplicationQuit();
 }
 
 }  // namespace engine

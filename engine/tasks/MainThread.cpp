@@ -1,5 +1,6 @@
 #include "engine/tasks/MainThread.h"
 
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -8,9 +9,16 @@ namespace engine {
 
 namespace {
 
+struct Item {
+  std::int64_t dueFrame = 0;  // 0: due at once
+  std::function<void()> work;
+};
+
 struct Queue {
   std::mutex mutex;
-  std::vector<std::function<void()>> items;
+  std::vector<Item> items;
+  // Written by the main thread at each frame's beginning, read by any poster.
+  std::atomic<std::int64_t> frame{0};
 };
 
 Queue& queue() {
@@ -18,26 +26,61 @@ Queue& queue() {
   return q;
 }
 
-}  // namespace
-
-void MainThread::post(std::function<void()> work) {
+void push(Item item) {
   std::lock_guard lock(queue().mutex);
-  queue().items.push_back(std::move(work));
+  queue().items.push_back(std::move(item));
 }
 
-void MainThread::drain() {
-  std::vector<std::function<void()>> items;
-  {
-    std::lock_guard lock(queue().mutex);
-    items.swap(queue().items);
-  }
-  for (auto& work : items) {
+void run(std::vector<Item>& items) {
+  for (auto& item : items) {
     try {
-      work();
+      item.work();
     } catch (const std::exception& e) {
       Log::error("main-thread work failed: ", e.what());
     }
   }
+}
+
+}  // namespace
+
+void MainThread::post(std::function<void()> work) {
+  push({0, std::move(work)});
+}
+
+void MainThread::postNextFrame(std::function<void()> work) {
+  push({queue().frame.load() + 1, std::move(work)});
+}
+
+void MainThread::beginFrame(std::int64_t frame) {
+  queue().frame.store(frame);
+}
+
+void MainThread::drain() {
+  const std::int64_t now = queue().frame.load();
+  std::vector<Item> due;
+  {
+    std::lock_guard lock(queue().mutex);
+    std::vector<Item> later;
+    for (auto& item : queue().items)
+      (item.dueFrame <= now ? due : later).push_back(std::move(item));
+    queue().items.swap(later);
+  }
+  run(due);
+}
+
+void MainThread::finish() {
+  std::vector<Item> items;
+  {
+    std::lock_guard lock(queue().mutex);
+    items.swap(queue().items);
+  }
+  std::vector<Item> due;
+  for (auto& item : items) {
+    if (item.dueFrame == 0)
+      due.push_back(std::move(item));
+  }
+  run(due);
+  queue().frame.store(0);
 }
 
 std::size_t MainThread::pending() {

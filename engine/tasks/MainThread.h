@@ -1,18 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
 
 namespace engine {
 
-// Work handed to the main thread from any thread; it runs at the routine step
-// of the next frame.
+// Work handed to the main thread from any thread. It runs at the routine step of a
+// frame, just before the waiting routines resume.
 class MainThread {
  public:
+  // Runs at the next routine step, which may be later in the frame under way.
   static void post(std::function<void()> work);
-  // Called by the main loop.
+  // Runs at the routine step of the frame after the one under way (between two
+  // frames: of the frame that begins next), whatever thread or phase posts it.
+  static void postNextFrame(std::function<void()> work);
+
+  // Called by the main loop: a frame begins, then its routine step drains.
+  static void beginFrame(std::int64_t frame);
   static void drain();
+  // An engine that ends runs what was posted for now and drops what waits for a
+  // frame that will never come.
+  static void finish();
   static std::size_t pending();
 };
 

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -17,15 +18,42 @@ namespace engine {
 // A routine starts when handed to Routines::start; one hosted by an object stops
 // for good (without resuming) once that object is destroyed. A failure inside a
 // routine ends it and is written to the log.
+
+// What a routine and everyone who names it share: whether it still runs, and
+// whether someone asked it to stop.
+struct RoutineState {
+  bool finished = false;
+  bool stopRequested = false;
+};
+
+// Names one routine after it was started: it tells whether the routine still runs
+// and lets Routines::stop end it. An empty handle names nothing that runs.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
+
+  bool running() const { return state_ && !state_->finished; }
+  RoutineState* state() const { return state_.get(); }
+  friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) {
+    return a.state_ == b.state_;
+  }
+
+ private:
+  std::shared_ptr<RoutineState> state_;
+};
+
 class Routine {
  public:
   struct promise_type {
     Liveness host;
     bool hosted = false;
     std::string label;
+    std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
 
+    ~promise_type() { state->finished = true; }
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this), state);
     }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
@@ -33,7 +61,11 @@ class Routine {
     void unhandled_exception();
   };
 
-  Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+  // The moved-from routine still names the coroutine (handle()), so a caller that
+  // handed it to the scheduler can stop it by the same object later.
+  Routine(Routine&& other) noexcept : handle_(other.handle_), state_(other.state_) {
+    other.handle_ = {};
+  }
   Routine& operator=(Routine&&) = delete;
   Routine(const Routine&) = delete;
   ~Routine();
@@ -44,10 +76,13 @@ class Routine {
     handle_ = {};
     return h;
   }
+  RoutineHandle handle() const { return RoutineHandle(state_); }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  Routine(std::coroutine_handle<promise_type> h, std::shared_ptr<RoutineState> state)
+      : handle_(h), state_(std::move(state)) {}
   std::coroutine_handle<promise_type> handle_;
+  std::shared_ptr<RoutineState> state_;
 };
 
 }  // namespace engine

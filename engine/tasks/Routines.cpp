@@ -46,39 +46,91 @@ void Routines::bind(Routines* routines) {
   boundRoutines = routines;
 }
 
-void Routines::start(Routine routine) {
-  current().begin(std::move(routine), nullptr, false);
+RoutineHandle Routines::start(Routine routine) {
+  return current().begin(std::move(routine), nullptr, false);
 }
 
-void Routines::start(Routine routine, GameObject& host) {
-  current().begin(std::move(routine), host.liveness(), true);
+RoutineHandle Routines::start(Routine routine, GameObject& host) {
+  return current().begin(std::move(routine), host.liveness(), true);
 }
 
-void Routines::begin(Routine routine, Liveness host, bool hosted) {
+RoutineHandle Routines::begin(Routine routine, Liveness host, bool hosted) {
+  RoutineHandle named = routine.handle();
   auto handle = routine.release();
   if (!handle)
-    return;
+    return named;
   handle.promise().host = std::move(host);
   handle.promise().hosted = hosted;
-  handle.resume();
+  resume(handle);
+  return named;
 }
 
-void Routines::suspend(std::coroutine_handle<Routine::promise_type> handle, Wait wait) {
+void Routines::finish(Waiting& waiting) {
+  waiting.handle.destroy();
+  waiting.handle = {};
+}
+
+void Routines::resume(Handle handle) {
+  running_.push_back(handle);
+  handle.resume();
+  running_.pop_back();
+}
+
+void Routines::suspend(Handle handle, Wait wait) {
+  // A routine that stopped itself (or its host's routines) ends at this wait.
+  if (handle.promise().state->stopRequested) {
+    handle.destroy();
+    return;
+  }
   waiting_.push_back({handle, std::move(wait)});
+}
+
+void Routines::stop(const RoutineHandle& routine) {
+  RoutineState* state = routine.state();
+  if (!state || state->finished)
+    return;
+  stopWhere([state](const Routine::promise_type& p) { return p.state.get() == state; });
+}
+
+void Routines::stopAll(const GameObject& host) {
+  const Liveness& alive = host.liveness();
+  stopWhere([&alive](const Routine::promise_type& p) { return p.hosted && p.host == alive; });
+}
+
+void Routines::stopWhere(const std::function<bool(const Routine::promise_type&)>& matches) {
+  for (Handle h : running_) {
+    if (matches(h.promise()))
+      h.promise().state->stopRequested = true;
+  }
+  // The step that runs now skips its marked entries; waiting ones end at once.
+  for (Waiting& w : stepping_) {
+    if (w.handle && matches(w.handle.promise()))
+      w.handle.promise().state->stopRequested = true;
+  }
+  std::vector<Handle> ended;
+  std::erase_if(waiting_, [&](const Waiting& w) {
+    if (!matches(w.handle.promise()))
+      return false;
+    ended.push_back(w.handle);
+    return true;
+  });
+  // Destroyed after the list is settled: a destructor may start or stop routines.
+  for (Handle h : ended)
+    h.destroy();
 }
 
 void Routines::step() {
   Clock& clock = Time::clock();
   // Routines suspended while this step runs wait for a later step.
-  stepping_.clear();
   stepping_.swap(waiting_);
+  waiting_.clear();
   std::vector<Waiting>& stillWaiting = kept_;
   stillWaiting.clear();
   for (std::size_t i = 0; i < stepping_.size(); ++i) {
     Waiting& w = stepping_[i];
     auto& promise = w.handle.promise();
-    if (promise.hosted && !(promise.host && *promise.host)) {
-      w.handle.destroy();
+    if (promise.state->stopRequested || (promise.hosted && !(promise.host && *promise.host))) {
+      finish(w);
       continue;
     }
     bool due = false;
@@ -97,21 +149,31 @@ void Routines::step() {
           due = w.wait.condition();
         } catch (const std::exception& e) {
           Log::error("routine wait condition failed: ", e.what());
-          w.handle.destroy();
+          finish(w);
           continue;
         }
         break;
     }
     if (due) {
-      w.handle.resume();
+      Handle h = w.handle;
+      // From here on the entry names nothing: the routine may end or wait anew.
+      w.handle = {};
+      resume(h);
     } else {
-      stillWaiting.push_back(std::move(w));
+      stillWaiting.push_back(w);
     }
   }
+  stepping_.clear();
+  // A routine stopped during this step may still sit among those not yet due.
+  std::erase_if(stillWaiting, [](const Waiting& w) {
+    if (!w.handle.promise().state->stopRequested)
+      return false;
+    w.handle.destroy();
+    return true;
+  });
   stillWaiting.insert(stillWaiting.end(), std::make_move_iterator(waiting_.begin()),
                       std::make_move_iterator(waiting_.end()));
   waiting_.swap(stillWaiting);
-  stepping_.clear();
 }
 
 WaitAwaiter nextFrame() {
@@ -148,6 +210,10 @@ WaitAwaiter waitUntil(std::function<bool()> condition) {
   w.kind = Routines::Wait::Kind::Condition;
   w.condition = std::move(condition);
   return {std::move(w)};
+}
+
+WaitAwaiter waitForRoutine(const RoutineHandle& routine) {
+  return waitUntil([routine] { return !routine.running(); });
 }
 
 }  // namespace engine

@@ -25,8 +25,13 @@ class Routines {
 
   // Runs the routine now up to its first wait. A hosted routine never resumes
   // after its host object is gone.
-  static void start(Routine routine);
-  static void start(Routine routine, GameObject& host);
+  static RoutineHandle start(Routine routine);
+  static RoutineHandle start(Routine routine, GameObject& host);
+  // The routine never resumes again: a waiting one ends now, one that is running
+  // (it stopped itself) ends at its next wait. A finished one is left alone.
+  void stop(const RoutineHandle& routine);
+  // Stops every routine hosted by that object.
+  void stopAll(const GameObject& host);
 
   // The routine step of the frame: resumes every routine whose wait is over.
   void step();
@@ -42,14 +47,19 @@ class Routines {
   void suspend(std::coroutine_handle<Routine::promise_type> handle, Wait wait);
 
  private:
-  void begin(Routine routine, Liveness host, bool hosted);
+  using Handle = std::coroutine_handle<Routine::promise_type>;
+  RoutineHandle begin(Routine routine, Liveness host, bool hosted);
+  void resume(Handle handle);
+  void stopWhere(const std::function<bool(const Routine::promise_type&)>& matches);
   struct Waiting {
-    std::coroutine_handle<Routine::promise_type> handle;
+    Handle handle;
     Wait wait;
   };
+  static void finish(Waiting& waiting);
   std::vector<Waiting> waiting_;
-  // The step's working lists, kept so that a steady step allocates nothing.
-  std::vector<Waiting> stepping_;
+  std::vector<Waiting> stepping_;  // taken out of waiting_ by the step that runs now
+  std::vector<Handle> running_;    // resumed and not yet suspended, innermost last
+  // The step's list of those still waiting, kept so that a steady step allocates nothing.
   std::vector<Waiting> kept_;
 };
 
@@ -73,5 +83,8 @@ WaitAwaiter waitRealSeconds(double seconds);
 WaitAwaiter waitSeconds(double seconds);
 // Checked once per frame until it holds.
 WaitAwaiter waitUntil(std::function<bool()> condition);
+// Until that routine has finished (or failed, or was stopped). Name the handle
+// before the co_await: GCC 12 destroys some temporaries of a co_await twice.
+WaitAwaiter waitForRoutine(const RoutineHandle& routine);
 
 }  // namespace engine

@@ -103,10 +103,11 @@ void Canvas::applyScreen() {
   rect.setAnchorMax({0, 0});
   rect.setPivot({0.5f, 0.5f});
   rect.setSizeDelta({w / scaleFactor_, h / scaleFactor_});
-  // World space of an overlay canvas is screen pixels.
+  // World space of an overlay canvas is screen pixels. The scale is the same along z,
+  // so that 3D parts inside a panel (a preview and its camera) keep their proportions.
   transform().setRotation(Quat{});
   transform().setPosition({w * 0.5f, h * 0.5f, 0.0f});
-  transform().setLocalScale({scaleFactor_, scaleFactor_, 1.0f});
+  transform().setLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
 }
 
 void Canvas::drawOverlay(Draw2D& draw) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/math/Vec4.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ImageMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -14,6 +15,7 @@ void RawImage::serialize(Fields& fields) {
   Vec4 uv{uvRect_.x, uvRect_.y, uvRect_.width, uvRect_.height};
   fields.field("texture", path);
   fields.field("uvRect", uv);
+  fields.field("camera", camera_);
   if (fields.reading()) {
     uvRect_ = {uv.x, uv.y, uv.z, uv.w};
     if (path != texturePath_) {
@@ -28,11 +30,20 @@ void RawImage::setTexture(std::shared_ptr<engine::Image> texture) {
   texturePath_.clear();
 }
 
+void RawImage::setCamera(Camera* camera) {
+  camera_ = camera;
+}
+
 void RawImage::draw(Draw2D& draw, float alpha) {
   Color c = drawColor(alpha);
   if (c.a <= 0.0f)
     return;
-  draw.triangles(ImageMesh::quad(rectTransform().worldCorners(), uvRect_, c), texture_.get());
+  auto quad = ImageMesh::quad(rectTransform().worldCorners(), uvRect_, c);
+  Camera* source = camera_.get();
+  if (source && source->targetTexture())
+    draw.targetTriangles(quad, source->targetTexture().get());
+  else
+    draw.triangles(quad, texture_.get());
 }
 
 }  // namespace engine::ui

@@ -132,8 +132,14 @@ Shape shapeOf(const Json& layer, float w, float h) {
     Vec2 lo = toPixels({r[0], r[1]});
     Vec2 hi = toPixels({r[2], r[3]});
     float radius = number(layer, "radius", 0.0f) * side;
-    auto coverage = [lo, hi, radius](Vec2 p) {
-      return clamp01(0.5f - roundedBoxDistance(p, lo, hi, radius));
+    // With a width, only a band that wide inside the edge: a frame's rim.
+    float width = number(layer, "width", 0.0f) * side;
+    if (width < 0.0f)
+      throw JsonError("sprite layer: \"width\" must not be negative");
+    auto coverage = [lo, hi, radius, width](Vec2 p) {
+      float d = roundedBoxDistance(p, lo, hi, radius);
+      float inside = clamp01(0.5f - d);
+      return width > 0.0f ? inside - clamp01(0.5f - d - width) : inside;
     };
     Vec2 margin{1, 1};
     if (kind == "roundedRect")

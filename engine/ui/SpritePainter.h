@@ -16,8 +16,8 @@ namespace engine::ui {
 // Positions and lengths are fractions: x and y of the picture's width and height
 // from its lower-left corner, radii and widths of its shorter side.
 //   solid                               the whole picture
-//   roundedRect  rect [x0,y0,x1,y1], radius
-//   gradient     rect, radius, from, to (colours), direction "vertical" | "horizontal"
+//   roundedRect  rect [x0,y0,x1,y1], radius, width (optional: only a rim that wide)
+//   gradient     rect, radius, width, from, to (colours), direction "vertical" | "horizontal"
 //   circle       center [x,y], radius
 //   ring         center, radius, width
 //   polygon      points [[x,y], ...]

@@ -28,6 +28,9 @@ const Entry kKeys[] = {
     {"right", SDLK_RIGHT, Key::Right},
     {"up", SDLK_UP, Key::Up},
     {"down", SDLK_DOWN, Key::Down},
+    {"return", SDLK_RETURN, Key::Return},
+    {"enter", SDLK_KP_ENTER, Key::Return},
+    {"backspace", SDLK_BACKSPACE, Key::Backspace},
 };
 
 }  // namespace

@@ -125,6 +125,9 @@ void Window::pollEvents() {
             Input::releaseKey(*key);
         }
         break;
+      case SDL_TEXTINPUT:
+        Input::typeText(e.text.text);
+        break;
       case SDL_MOUSEMOTION:
         Input::movePointer(toPixels(e.motion.x, e.motion.y));
         break;

@@ -430,11 +430,13 @@ void SenceManger::LoadRewardAd(std::function<void()> videoCompleteAction) {
 }
 
 void SenceManger::OnVideoComplete() {
-  engine::MainThread::post([this] { engine::Routines::start(CompleteVideo()); });
+  // Counted from the frame in which the video ended, not from the one that picks the
+  // work up: a completion between frames or from the SDK's thread still pays at the
+  // next frame.
+  engine::MainThread::postNextFrame([this] { CompleteVideo(); });
 }
 
-engine::Routine SenceManger::CompleteVideo() {
-  co_await engine::nextFrame();
+void SenceManger::CompleteVideo() {
   if (_videoCompleteAction) {
     auto reward = _videoCompleteAction;
     reward();

@@ -41,7 +41,8 @@ class SenceManger : public SingletonBase<SenceManger> {
   void AddMoney(int money);
   bool MinusMoney(int money);
   void LoadRewardAd(std::function<void()> videoCompleteAction);
-  // Safe from any thread: the reward follows one frame later on the main thread.
+  // Safe from any thread and in any phase: the reward runs on the main thread in
+  // the next frame's update.
   void OnVideoComplete();
 
  private:
@@ -99,7 +100,7 @@ class SenceManger : public SingletonBase<SenceManger> {
   void OnMainLoaded(engine::Scene& s);
   engine::Routine MapLoaded();
   engine::Routine LoadSceneAfterWait(std::string scenePath, bool toMap);
-  engine::Routine CompleteVideo();
+  void CompleteVideo();
   void ShowLoadingThenLoad(const std::string& scenePath, bool toMap);
 
   void ReadBoundary();

@@ -6,6 +6,8 @@
 #include "game/data/ConfigManger.h"
 #include "game/foundation/MessageManager.h"
 #include "game/foundation/UIManager.h"
+#include "game/menus/AddMoneyPanel.h"
+#include "game/menus/OnHookPanel.h"
 #include "game/online/TimeManager.h"
 
 void GameUtil::ShowTips(const std::string& str) {
@@ -26,7 +28,7 @@ void GameUtil::ShowAddMoney(bool bLack) {
   } else if (!TimeManager::Current().IsGetServerTime(true)) {
     return;
   }
-  UIManager::Instance().ShowPanel<UIPanelBase>("AddMoneyPanel", UILayer_Enum::Middle);
+  UIManager::Instance().ShowPanel<AddMoneyPanel>(UILayer_Enum::Middle);
 }
 
 void GameUtil::ShowOnHookPanel() {
@@ -39,7 +41,7 @@ void GameUtil::ShowOnHookPanel() {
     config.UserData.OnHookTime = clock.GetServerTime();
     config.SaveJson();
   }
-  UIManager::Instance().ShowPanel<UIPanelBase>("OnHookPanel", UILayer_Enum::Middle);
+  UIManager::Instance().ShowPanel<OnHookPanel>(UILayer_Enum::Middle);
 }
 
 engine::Vec2 GameUtil::GetScreenPointToLocalPointInRectangle(engine::ui::RectTransform& uiElement,

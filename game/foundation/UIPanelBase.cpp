@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/AudioManager.h"
+#include "game/foundation/PanelControlSlot.h"
 
 namespace ui = engine::ui;
 
@@ -50,6 +51,17 @@ void UIPanelBase::awake() {
   FindChildrenControl<ui::RichText>();
   FindChildrenControl<ui::RichTextDropdown>();
   FindChildrenControl<ui::RichTextInputField>();
+  for (PanelControlSlot* control : _declaredControls)
+    control->Bind();
+}
+
+std::vector<std::string> UIPanelBase::MissingControls() const {
+  std::vector<std::string> missing;
+  for (const PanelControlSlot* control : _declaredControls) {
+    for (std::string& line : control->Missing())
+      missing.push_back(std::move(line));
+  }
+  return missing;
 }
 
 void UIPanelBase::OnClick(const std::string& /*btnName*/, ui::Button* /*button*/) {

@@ -7,9 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 
+class PanelControlSlot;
+
 // Base of every panel. When the panel is created it indexes its controls by
 // object name and routes every button click and toggle change to OnClick and
 // OnValueChanged, so that a panel handles its clicks in one place by name.
+// Panels declare the controls they look up as PanelControl members (see
+// PanelControl.h); those are bound when the index is built.
 class UIPanelBase : public engine::Component {
  public:
   virtual void Show();
@@ -32,6 +36,11 @@ class UIPanelBase : public engine::Component {
     return nullptr;
   }
 
+  // The controls this panel declared, in declaration order.
+  const std::vector<PanelControlSlot*>& DeclaredControls() const { return _declaredControls; }
+  // What the panel's template lacks of its declared controls, one line each.
+  std::vector<std::string> MissingControls() const;
+
  protected:
   // Builds the control index; subclasses that need their own creation step call it first.
   void awake() override;
@@ -43,4 +52,6 @@ class UIPanelBase : public engine::Component {
   void FindChildrenControl();
 
   std::map<std::string, std::vector<engine::Ref<engine::Component>>> _controlDict;
+  friend class PanelControlSlot;
+  std::vector<PanelControlSlot*> _declaredControls;
 };

@@ -1,7 +1,6 @@
 #include "game/menus/SystemPanel.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 
 void SystemPanel::serialize(engine::Fields& fields) {
@@ -28,7 +27,8 @@ void SystemPanel::StopToast() {
 
 void SystemPanel::OnTipsMessageHandler(const MessageManager::TipsMessage& tipsMessage) {
   StopToast();
-  if (auto* text = GetControl<engine::ui::Text>("TxtTips"))
+  // A tip can come from anywhere in the game: a damaged toast must not fail its sender.
+  if (engine::ui::Text* text = TxtTips.get())
     text->setText(tipsMessage.StrTips);
   if (!TipsRoot)
     return;

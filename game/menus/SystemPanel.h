@@ -2,7 +2,9 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/MessageManager.h"
+#include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 
 // The tips toast on the System layer: every tip shows at full alpha for a second,
@@ -14,6 +16,7 @@ class SystemPanel : public UIPanelBase {
   void OnTipsMessageHandler(const MessageManager::TipsMessage& tipsMessage);
 
   engine::Ref<engine::ui::CanvasGroup> TipsRoot;
+  PanelControl<engine::ui::Text> TxtTips{this, "TxtTips"};
 
   static constexpr float kHoldSeconds = 1.0f;
   static constexpr float kFadeSeconds = 0.5f;

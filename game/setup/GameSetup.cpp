@@ -2,6 +2,7 @@
 
 #include "engine/setup/EngineSetup.h"
 #include "game/effects/EffectsComponents.h"
+#include "game/extras/ExtrasComponents.h"
 #include "game/flow/FlowComponents.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/menus/MenusComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFlowComponents(registry);
   RegisterRaceComponents(registry);
   RegisterEffectsComponents(registry);
+  RegisterExtrasComponents(registry);
 }
 
 std::unique_ptr<engine::Engine> CreateGameEngine(const engine::EngineOptions& options) {

@@ -143,3 +143,16 @@ TEST_F(Lifecycle, FindSkipsInactiveObjects) {
   a.setActive(false);
   EXPECT_EQ(GameObject::find("target"), nullptr);
 }
+
+TEST_F(Lifecycle, EndOfTheMainLoopTellsActiveComponentsTheApplicationQuits) {
+  GameObject& active = GameObject::create("a");
+  active.addComponent<Probe>();
+  GameObject& inactive = GameObject::create("b");
+  inactive.setActive(false);
+  inactive.addComponent<Probe>();
+  engine.runFrames(1);
+  take();
+  engine.runLoop(1);
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"probe:step", "probe:update", "probe:late", "probe:quit"}));
+}

@@ -42,3 +42,26 @@ TEST(ParticleSystem, BurstsStreamsLifetimesAndStop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleSystem, UnderAScaledParentItCanKeepItsLook) {
+  auto engine = engine::createEngine({});
+  auto& parent = engine::GameObject::create("Canvas");
+  parent.transform().setLocalScale({0.5f, 0.5f, 0.5f});
+  auto& object = engine::GameObject::create("Fx", &parent.transform());
+  auto& fx = object.addComponent<engine::ParticleSystem>();
+  fx.playOnAwake = false;
+  fx.spread = 0.0f;
+  fx.startSpeed = 4.0f;
+  fx.startSize = 2.0f;
+  fx.gravity = 0.0f;
+  fx.emit(1);
+  EXPECT_FLOAT_EQ(fx.particles()[0].size, 2.0f) << "world units by default";
+  fx.scaleWithHierarchy = true;
+  fx.emit(1);
+  EXPECT_FLOAT_EQ(fx.particles()[1].size, 1.0f);
+  EXPECT_FLOAT_EQ(fx.particles()[1].velocity.y, 2.0f);
+}
+
+}  // namespace

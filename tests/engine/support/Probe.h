@@ -39,6 +39,7 @@ class Probe : public engine::Component {
   void fixedUpdate() override { log("step"); }
   void lateUpdate() override { log("late"); }
   void onDestroy() override { log("destroy"); }
+  void onApplicationQuit() override { log("quit"); }
 };
 
 }  // namespace enginetest

@@ -33,6 +33,27 @@ Routine failing(bool& reachedEnd) {
   reachedEnd = true;
 }
 
+Routine everyFrame(int& ticks) {
+  for (;;) {
+    co_await nextFrame();
+    ++ticks;
+  }
+}
+
+Routine stopsItself(int& ticks, RoutineHandle& self) {
+  ++ticks;
+  co_await nextFrame();
+  ++ticks;
+  Routines::current().stop(self);
+  co_await nextFrame();
+  ++ticks;
+}
+
+Routine waitsForOther(RoutineHandle other, bool& resumed) {
+  co_await waitForRoutine(other);
+  resumed = true;
+}
+
 }  // namespace
 
 TEST(Routines, FrameWaitsCountFramesOfTheMainLoop) {
@@ -93,4 +114,99 @@ TEST(Routines, WorkPostedFromAnotherThreadRunsOnTheMainThread) {
   EXPECT_EQ(ranOn, std::thread::id{});
   engine.runFrames(1);
   EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(Routines, StopEndsAWaitingRoutineAndItsHandleReportsIt) {
+  Engine engine;
+  int ticks = 0;
+  RoutineHandle handle = Routines::start(everyFrame(ticks));
+  engine.runFrames(2);
+  EXPECT_TRUE(handle.running());
+  engine.routines().stop(handle);
+  EXPECT_FALSE(handle.running());
+  engine.runFrames(3);
+  EXPECT_EQ(ticks, 2);
+  engine.routines().stop(handle);  // a finished one is left alone
+  EXPECT_EQ(engine.routines().waitingCount(), 0u);
+}
+
+TEST(Routines, ARoutineThatStopsItselfEndsAtItsNextWait) {
+  Engine engine;
+  int ticks = 0;
+  RoutineHandle self;
+  Routine routine = stopsItself(ticks, self);
+  self = routine.handle();
+  Routines::start(std::move(routine));
+  engine.runFrames(3);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(self.running());
+}
+
+TEST(Routines, StopAllEndsOnlyTheRoutinesOfThatHost) {
+  Engine engine;
+  GameObject& host = GameObject::create("host");
+  GameObject& other = GameObject::create("other");
+  int a = 0, b = 0, c = 0;
+  Routines::start(everyFrame(a), host);
+  Routines::start(everyFrame(b), host);
+  Routines::start(everyFrame(c), other);
+  engine.runFrames(1);
+  engine.routines().stopAll(host);
+  engine.runFrames(2);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(c, 3);
+}
+
+TEST(Routines, WaitForRoutineResumesOnceTheOtherHasEnded) {
+  Engine engine;
+  int ticks = 0;
+  RoutineHandle other = Routines::start(everyFrame(ticks));
+  bool resumed = false;
+  Routines::start(waitsForOther(other, resumed));
+  engine.runFrames(3);
+  EXPECT_FALSE(resumed);
+  engine.routines().stop(other);
+  engine.runFrames(1);
+  EXPECT_TRUE(resumed);
+}
+
+namespace {
+
+Routine postAtTheRoutineStep(int& ran) {
+  co_await nextFrame();
+  MainThread::postNextFrame([&ran] { ++ran; });
+}
+
+}  // namespace
+
+TEST(Routines, WorkForTheNextFrameRunsInTheFrameAfterItWasPosted) {
+  Engine engine;
+  engine.runFrames(1);
+  int ran = 0;
+  // Between frames, from another thread.
+  std::thread poster([&] { MainThread::postNextFrame([&] { ++ran; }); });
+  poster.join();
+  engine.runFrames(1);
+  EXPECT_EQ(ran, 1);
+  // From the routine step of a frame, after the queue was drained: the next one.
+  Routines::start(postAtTheRoutineStep(ran));
+  engine.runFrames(1);
+  EXPECT_EQ(ran, 1);
+  engine.runFrames(1);
+  EXPECT_EQ(ran, 2);
+}
+
+TEST(Routines, WorkForTheNextFrameIsDroppedWhenTheEngineEnds) {
+  int ran = 0;
+  {
+    Engine engine;
+    MainThread::post([&] { ran += 10; });
+    MainThread::postNextFrame([&] { ++ran; });
+  }
+  EXPECT_EQ(ran, 10);
+  EXPECT_EQ(MainThread::pending(), 0u);
+  Engine next;
+  next.runFrames(2);
+  EXPECT_EQ(ran, 10);
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <thread>
 
+#include "engine/tasks/Routines.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/MessageManager.h"
@@ -33,7 +34,74 @@ class StoneBalance : public GameFixture {
   int currencyMessages = 0;
 };
 
+// Reports a completed video from inside a frame's update, on this thread or another.
+class CompletionInUpdate : public engine::Component {
+  ENGINE_COMPONENT(CompletionInUpdate)
+ public:
+  bool armed = false;
+  bool fromAnotherThread = false;
+
+ protected:
+  void update() override {
+    if (!armed)
+      return;
+    armed = false;
+    if (fromAnotherThread) {
+      std::thread sdk([] { SenceManger::Instance().OnVideoComplete(); });
+      sdk.join();
+    } else {
+      SenceManger::Instance().OnVideoComplete();
+    }
+  }
+};
+
+engine::Routine CompleteAtTheRoutineStep() {
+  co_await engine::nextFrame();
+  SenceManger::Instance().OnVideoComplete();
+}
+
 }  // namespace
+
+TEST_F(StoneBalance, TheRewardRunsInTheNextFrameWhereverTheCompletionComesFrom) {
+  enum class From {
+    BetweenFrames,
+    AnotherThreadBetweenFrames,
+    Update,
+    AnotherThreadInUpdate,
+    RoutineStep
+  };
+  auto& probe = engine::GameObject::create("Probe").addComponent<CompletionInUpdate>();
+  engine->runFrames(1);
+  for (From from : {From::BetweenFrames, From::AnotherThreadBetweenFrames, From::Update,
+                    From::AnotherThreadInUpdate, From::RoutineStep}) {
+    SCOPED_TRACE(static_cast<int>(from));
+    int paid = 0;
+    SenceManger::Instance().LoadRewardAd([&] { ++paid; });
+    switch (from) {
+      case From::BetweenFrames:
+        SenceManger::Instance().OnVideoComplete();
+        break;
+      case From::AnotherThreadBetweenFrames: {
+        std::thread sdk([] { SenceManger::Instance().OnVideoComplete(); });
+        sdk.join();
+        break;
+      }
+      case From::Update:
+      case From::AnotherThreadInUpdate:
+        probe.armed = true;
+        probe.fromAnotherThread = from == From::AnotherThreadInUpdate;
+        engine->runFrames(1);  // the frame in which the video ends
+        break;
+      case From::RoutineStep:
+        engine::Routines::start(CompleteAtTheRoutineStep());
+        engine->runFrames(1);
+        break;
+    }
+    EXPECT_EQ(paid, 0);
+    engine->runFrames(1);
+    EXPECT_EQ(paid, 1);
+  }
+}
 
 TEST_F(StoneBalance, MinusMoneyRefusesWhenShortAndChangesNothing) {
   TipLog tips;

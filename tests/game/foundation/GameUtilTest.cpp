@@ -6,27 +6,16 @@
 #include "game/data/ConfigManger.h"
 #include "game/foundation/GameUtil.h"
 #include "game/foundation/UIManager.h"
+#include "game/menus/AddMoneyPanel.h"
 #include "game/online/TimeManager.h"
-#include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
-
-class StubPanel : public UIPanelBase {
-  ENGINE_COMPONENT(StubPanel)
-};
 
 class GameUtilTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine->registry().add<StubPanel>();
-    overlay = std::make_unique<AssetOverlay>();
-    for (const char* name : {"AddMoneyPanel", "OnHookPanel"}) {
-      overlay->write(
-          std::string("Prefabs/UI/") + name + ".json",
-          R"({ "components": [ { "type": "RectTransform" }, { "type": "StubPanel" } ] })");
-    }
     engine::Http::setResponder([this](const std::string&) {
       engine::HttpResponse r;
       if (online) {
@@ -41,7 +30,6 @@ class GameUtilTest : public GameFixture {
   }
   void TearDown() override {
     engine::Http::setResponder(nullptr);
-    overlay.reset();
     GameFixture::TearDown();
   }
   void fetchTime() {
@@ -49,7 +37,6 @@ class GameUtilTest : public GameFixture {
     engine->runUntil([] { return TimeManager::Current().IsGetServerTime(false); }, 20 * 60);
   }
   bool online = false;
-  std::unique_ptr<AssetOverlay> overlay;
 };
 
 }  // namespace
@@ -72,7 +59,7 @@ TEST_F(GameUtilTest, WithServerTimeThePanelsOpenAndIdleIncomeIsStampedOnce) {
   GameUtil::ShowAddMoney(true);
   GameUtil::ShowAddMoney(false);
   EXPECT_EQ(UIManager::Instance().panelDict.size(), 1u);
-  EXPECT_NE(UIManager::Instance().GetPanel<StubPanel>("AddMoneyPanel"), nullptr);
+  EXPECT_NE(UIManager::Instance().GetPanel<AddMoneyPanel>(), nullptr);
 
   ASSERT_LE(ConfigManger::Instance().UserData.OnHookTime, 0);
   GameUtil::ShowOnHookPanel();

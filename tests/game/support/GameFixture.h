@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sdk/AdSdk.h"
 #include "engine/sdk/SignInService.h"
 #include "game/foundation/MessageManager.h"
 #include "game/foundation/SingletonRegistry.h"
@@ -29,22 +30,29 @@ class GameFixture : public ::testing::Test {
     engine::Device::overrideUniqueIdentifier("test-device");
     SingletonRegistry::resetAllForTests();
     engine::SignInService::resetForTests();
+    engine::AdSdk::resetForTests();
     engine::Input::reset();
     engine::Settings::clear();
     engine::Settings::load();
-    engine::EngineOptions options;
-    options.headless = true;
-    engine = CreateGameEngine(options);
+    engine = CreateGameEngine(engineOptions());
   }
   void TearDown() override {
     // The world goes first: its destroy steps still reach the singletons. What the
     // singletons hold of it afterwards are references, which read as empty.
     engine.reset();
+    engine::AdSdk::resetForTests();
     SingletonRegistry::resetAllForTests();
     engine::Paths::setPersistentData({});
     engine::Device::overrideUniqueIdentifier("");
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
+  }
+
+  // Headless unless a test renders.
+  virtual engine::EngineOptions engineOptions() const {
+    engine::EngineOptions options;
+    options.headless = true;
+    return options;
   }
 
   // Collects every tip posted while it lives.
