@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,16 @@ void Heightfield::checkParams(const Params& params) {
   if (params.octaves > kMaxOctaves) {
     throw std::invalid_argument("terrain octaves " + std::to_string(params.octaves) + " is above " +
                                 std::to_string(kMaxOctaves));
+  }
+  const std::pair<const char*, float> extents[] = {{"sizeX", params.sizeX},
+                                                   {"sizeZ", params.sizeZ},
+                                                   {"origin x", params.origin.x},
+                                                   {"origin z", params.origin.z}};
+  for (const auto& [name, value] : extents) {
+    if (!(std::abs(value) <= kMaxExtent)) {
+      throw std::invalid_argument(std::string("terrain ") + name + " " + std::to_string(value) +
+                                  " lies beyond " + std::to_string(kMaxExtent));
+    }
   }
 }
 

@@ -34,6 +34,9 @@ class Heightfield {
   // detail below a 65,000th of the largest hills.
   static constexpr int kMaxResolution = 513;
   static constexpr int kMaxOctaves = 16;
+  // The noise counts cells in ints: at the finest octave a point 65,536 units out
+  // would leave their range. Maps are under a thousand units across.
+  static constexpr float kMaxExtent = 20000.0f;
   // Throws std::invalid_argument naming the parameter that lies beyond them.
   static void checkParams(const Params& params);
 

@@ -87,6 +87,9 @@ TEST(MeshFactory, SizesBeyondTheBoundsAreAnErrorNamingTheNumber) {
       {R"({"shape": "plane", "divisions": 1000000})", "\"divisions\" 1000000 is above 256"},
       {R"({"shape": "terrain", "resolution": 100000})", "resolution 100000 is above 513"},
       {R"({"shape": "terrain", "octaves": 1000000})", "octaves 1000000 is above 16"},
+      // Found by fuzzing: the noise's cell numbers overflowed an int.
+      {R"({"shape": "terrain", "sizeX": 6.7e23})", "terrain sizeX"},
+      {R"({"shape": "terrain", "origin": [-3e9, 0, 0]})", "terrain origin x"},
   };
   for (const auto& c : cases) {
     try {
