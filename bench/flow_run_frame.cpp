@@ -25,7 +25,9 @@ std::atomic<long long> allocations{0};
 
 // Every allocation of the program passes here, so a frame's count is exact. The
 // compiler sees free() after a new-expression once these are inlined; they pair up.
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size))
