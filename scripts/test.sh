@@ -23,6 +23,8 @@ echo "== tests =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== headless smoke run =="
 build/test/flying_sword --headless --frames 300
+echo "== fuzzing (bounded) =="
+bash scripts/fuzz.sh
 if [ "${FS_SKIP_SANITIZERS:-0}" != "1" ]; then
   echo "== tests under sanitizers =="
   export ASAN_OPTIONS=detect_leaks=1

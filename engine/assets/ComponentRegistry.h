@@ -19,9 +19,10 @@ class ComponentRegistry {
   static ComponentRegistry& current();
   static void bind(ComponentRegistry* registry);
 
+  // The world calls components made here only for the per-frame hooks T overrides.
   template <class T>
   void add() {
-    add(T::kTypeName, [] { return std::make_unique<T>(); });
+    add(T::kTypeName, [] { return makeComponent<T>(); });
   }
   void add(std::string name, Factory factory);
   bool has(std::string_view name) const;

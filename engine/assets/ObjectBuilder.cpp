@@ -10,14 +10,15 @@ namespace engine {
 
 namespace {
 
+// Templates that include templates, and objects under objects: far beyond any
+// real file, short of what the stack can take.
 constexpr int kMaxPrefabDepth = 16;
+constexpr int kMaxObjectDepth = 64;
 
 // A node that names a prefab: the prefab's root with this node's values on top.
-Json mergeWithPrefab(const Json& node, int depth, const std::string& source) {
-  if (depth > kMaxPrefabDepth) {
-    throw std::runtime_error(source +
-                             ": templates nest too deeply (a template that includes itself?)");
-  }
+Json mergeWithPrefab(const Json& node) {
+  if (!node["prefab"].isString())
+    throw std::runtime_error("\"prefab\" must be a template path");
   Json base = Resources::loadPrefab(node["prefab"].asString()).deepCopy();
   for (const auto& key : node.keys()) {
     if (key == "prefab")
@@ -47,15 +48,25 @@ void ObjectBuilder::fail(const std::string& what) const {
 }
 
 GameObject& ObjectBuilder::build(const Json& node, Transform* parent) {
-  GameObject& root = buildNode(node, parent, 0);
+  GameObject& root = buildNode(node, parent, 0, 0);
   roots_.push_back(&root);
   return root;
 }
 
-GameObject& ObjectBuilder::buildNode(const Json& source, Transform* parent, int depth) {
+GameObject& ObjectBuilder::buildNode(const Json& source, Transform* parent, int depth,
+                                     int includes) {
   if (!source.isObject())
     fail("an object description must be a JSON object");
-  Json node = source.has("prefab") ? mergeWithPrefab(source, depth + 1, source_) : source;
+  if (depth >= kMaxObjectDepth)
+    fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+  // The count goes down the children: a template that includes itself through a
+  // child grows it at every level.
+  if (source.has("prefab") && ++includes > kMaxPrefabDepth) {
+    fail("templates include templates more than " + std::to_string(kMaxPrefabDepth) +
+         " deep (does \"" + (source["prefab"].isString() ? source["prefab"].asString() : "") +
+         "\" include itself?)");
+  }
+  Json node = source.has("prefab") ? mergeWithPrefab(source) : source;
   std::string name = node["name"].isString() ? node["name"].asString() : "GameObject";
   GameObject& object = world_.createObject(name, parent);
   try {
@@ -88,7 +99,7 @@ GameObject& ObjectBuilder::buildNode(const Json& source, Transform* parent, int 
     }
     Json children = node["children"];
     for (std::size_t i = 0; i < children.size(); ++i) {
-      buildNode(children.at(i), &object.transform(), depth);
+      buildNode(children.at(i), &object.transform(), depth + 1, includes);
     }
   } catch (const std::exception& e) {
     world_.destroy(object);

@@ -28,7 +28,7 @@ class ObjectBuilder {
   const std::vector<GameObject*>& roots() const { return roots_; }
 
  private:
-  GameObject& buildNode(const Json& node, Transform* parent, int depth);
+  GameObject& buildNode(const Json& node, Transform* parent, int depth, int includes);
   GameObject* resolve(const Json& path) const;
   [[noreturn]] void fail(const std::string& what) const;
 

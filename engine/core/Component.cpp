@@ -13,10 +13,6 @@ Component::~Component() {
 
 void Component::serialize(Fields& /*fields*/) {}
 
-Transform& Component::transform() const {
-  return owner_->transform();
-}
-
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyRequested_;
 }

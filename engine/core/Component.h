@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -16,6 +21,16 @@ class Fields;
   const char* typeName() const override {         \
     return kTypeName;                             \
   }
+
+// The per-frame hooks a component type may override. The world keeps one list per
+// hook and puts a component only on the lists of the hooks its type overrides, so
+// that a component without an update costs nothing per frame.
+namespace hooks {
+inline constexpr std::uint8_t kFixedUpdate = 1;
+inline constexpr std::uint8_t kUpdate = 2;
+inline constexpr std::uint8_t kLateUpdate = 4;
+inline constexpr std::uint8_t kAll = kFixedUpdate | kUpdate | kLateUpdate;
+}  // namespace hooks
 
 // A behaviour attached to an object. The engine calls the hooks:
 //   awake       when created (the object is active for the first time)
@@ -37,7 +52,7 @@ class Component {
   virtual void serialize(Fields& fields);
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
@@ -47,6 +62,8 @@ class Component {
 
   template <class T>
   T* getComponent() const;
+  // The per-frame hooks the world calls on this one (hooks::k...).
+  std::uint8_t hooks() const { return hooks_; }
 
  protected:
   virtual void awake() {}
@@ -65,8 +82,13 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  template <class T, class... Args>
+  friend std::unique_ptr<T> makeComponent(Args&&... args);
 
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, kept here to spare a hop on hot paths
+  // Made any other way than through makeComponent, a component gets every hook.
+  std::uint8_t hooks_ = hooks::kAll;
   Liveness alive_;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -74,5 +96,40 @@ class Component {
   bool started_ = false;
   bool destroyRequested_ = false;
 };
+
+// The per-frame hooks that T or one of its bases between it and Component
+// overrides, read from T's declarations: an override declared in a class names
+// that class in its member pointer's type, an inherited default names Component.
+template <class T>
+constexpr std::uint8_t overriddenHooks() {
+  static_assert(std::is_base_of_v<Component, T>);
+  if constexpr (std::is_final_v<T>) {
+    return hooks::kAll;  // no class may derive from it to look inside
+  } else {
+    // Derived from T, so that it may name T's protected hooks.
+    struct Inspect : T {
+      static constexpr std::uint8_t mask() {
+        using Default = void (Component::*)();
+        std::uint8_t m = 0;
+        if (!std::is_same_v<decltype(&Inspect::fixedUpdate), Default>)
+          m |= hooks::kFixedUpdate;
+        if (!std::is_same_v<decltype(&Inspect::update), Default>)
+          m |= hooks::kUpdate;
+        if (!std::is_same_v<decltype(&Inspect::lateUpdate), Default>)
+          m |= hooks::kLateUpdate;
+        return m;
+      }
+    };
+    return Inspect::mask();
+  }
+}
+
+// A new component of type T that the world calls only for the hooks T overrides.
+template <class T, class... Args>
+std::unique_ptr<T> makeComponent(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->hooks_ = overriddenHooks<T>();
+  return component;
+}
 
 }  // namespace engine

@@ -51,7 +51,9 @@ void GameObject::setActive(bool active) {
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  c.transform_ = &transform_;
   components_.push_back(std::move(component));
+  forgetLookups();
   world_->componentAdded(c);
   return c;
 }

@@ -51,20 +51,32 @@ class GameObject {
 
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
-    return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(addComponent(makeComponent<T>(std::forward<Args>(args)...)));
   }
   Component& addComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // The first component that is a T and not being destroyed. The answer is kept
+  // until the object's components change, so asking again costs a short scan of
+  // the answers given so far instead of a cast per component.
   template <class T>
   T* getComponent() const {
+    const void* key = &lookupKey<T>;
+    for (const Lookup& l : lookups_) {
+      if (l.key == key)
+        return static_cast<T*>(l.found);
+    }
+    T* found = nullptr;
     for (const auto& c : components_) {
       if (c->destroyRequested())
         continue;
-      if (auto* t = dynamic_cast<T*>(c.get()))
-        return t;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
     }
-    return nullptr;
+    lookups_.push_back({key, found});
+    return found;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -108,6 +120,16 @@ class GameObject {
   friend class Transform;
   GameObject(World& world, std::string name);
 
+  // One address per type asked for, the key of the kept answers.
+  template <class T>
+  static constexpr char lookupKey = 0;
+  struct Lookup {
+    const void* key;
+    void* found;  // a T* for the T of the key, or null
+  };
+  // Called whenever a component is added, removed or asked to be destroyed.
+  void forgetLookups() const { lookups_.clear(); }
+
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_)
@@ -122,14 +144,16 @@ class GameObject {
   World* world_;
   std::string name_;
   std::string tag_ = "Untagged";
+  Scene* scene_ = nullptr;      // meaningful on roots; children report their root's
+  std::size_t worldIndex_ = 0;  // place in the world's owning list
+  // Next to the transform: the per-frame loops read both.
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
-  Scene* scene_ = nullptr;      // meaningful on roots; children report their root's
-  std::size_t worldIndex_ = 0;  // place in the world's owning list
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   Liveness alive_;
 };
 

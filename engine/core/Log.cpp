@@ -33,6 +33,8 @@ const char* levelName(LogLevel level) {
       return "warning";
     case LogLevel::Error:
       return "error";
+    case LogLevel::Off:
+      break;
   }
   return "?";
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+// Off, as the minimum level, writes nothing at all (the fuzzers feed errors by design).
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 // The debug log: standard error and, once opened, a file in the data folder.
 class Log {

@@ -142,16 +142,29 @@ void Transform::setLocalScale(Vec3 s) {
   touch();
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-  // Any change along the parent chain raises the version, so an equal version
-  // means the cached matrix still holds.
-  unsigned long long current = version();
-  if (current != worldCacheVersion_) {
-    Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-    worldCache_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    worldCacheVersion_ = current;
+void Transform::recomputeWorld() const {
+  Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    parent_->refreshWorld();
+    worldMatrix_ = parent_->worldMatrix_ * local;
+    worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+    worldScale_ = Vec3::scale(parent_->worldScale_, localScale_);
+  } else {
+    worldMatrix_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
   }
-  return worldCache_;
+  inverseValid_ = false;
+  worldChanged_ = false;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+  refreshWorld();
+  if (!inverseValid_) {
+    worldInverse_ = worldMatrix_.inverse();
+    inverseValid_ = true;
+  }
+  return worldInverse_;
 }
 
 Vec3 Transform::position() const {
@@ -167,18 +180,10 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   return worldToLocalMatrix().transformPoint(world);
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
-}
-
 void Transform::setRotation(Quat world) {
   localRotation_ =
       parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
   touch();
-}
-
-Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 void Transform::setPositionAndRotation(Vec3 world, Quat rot) {
@@ -194,17 +199,20 @@ void Transform::lookAt(Vec3 worldPoint, Vec3 worldUp) {
 }
 
 void Transform::touch() {
-  // One counter for every transform: a change anywhere along the parent chain
-  // (a move or a re-parent) leaves the chain with a larger stamp than it ever had.
-  static unsigned long long lastStamp = 0;
-  version_ = ++lastStamp;
+  markWorldChanged();
 }
 
-unsigned long long Transform::version() const {
-  unsigned long long v = 0;
-  for (const Transform* t = this; t; t = t->parent_)
-    v = std::max(v, t->version_);
-  return v;
+void Transform::markWorldChanged() {
+  // A stale transform has only stale descendants and has not been read since it
+  // went stale, so its stamp still differs from any reading.
+  if (worldChanged_)
+    return;
+  // One counter for every transform, so that no stamp is ever handed out twice.
+  static unsigned long long lastStamp = 0;
+  worldChanged_ = true;
+  version_ = ++lastStamp;
+  for (Transform* child : children_)
+    child->markWorldChanged();
 }
 
 const Liveness& livenessOf(const Transform* transform) {

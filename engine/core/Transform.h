@@ -47,11 +47,17 @@ class Transform {
 
   Vec3 position() const;
   void setPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const {
+    refreshWorld();
+    return worldRotation_;
+  }
   void setRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    refreshWorld();
+    return worldScale_;
+  }
   void setPositionAndRotation(Vec3 world, Quat rotation);
 
   Vec3 forward() const { return rotation() * Vec3::forward(); }
@@ -67,31 +73,53 @@ class Transform {
     setLocalRotation(localRotation_ * Quat::euler(localEulerDegrees));
   }
 
-  Mat4 localToWorldMatrix() const;
-  Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  const Mat4& localToWorldMatrix() const {
+    refreshWorld();
+    return worldMatrix_;
+  }
+  const Mat4& worldToLocalMatrix() const;
   Vec3 transformPoint(Vec3 local) const { return localToWorldMatrix().transformPoint(local); }
   Vec3 inverseTransformPoint(Vec3 world) const;
   Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
 
-  // Grows whenever this transform or one above it moves or is re-parented.
-  unsigned long long version() const;
+  // Changes whenever this transform or one above it has moved or been re-parented
+  // since the last time it was read.
+  unsigned long long version() const {
+    // A reading counts as a read of the pose: the next change must show.
+    refreshWorld();
+    return version_;
+  }
 
  private:
   friend class World;
   void touch();
+  void markWorldChanged();
+  void refreshWorld() const {
+    if (worldChanged_)
+      recomputeWorld();
+  }
+  void recomputeWorld() const;
   void detachFromParent();
 
+  // What every frame reads comes first and together (the renderers and the
+  // physics read thousands of transforms a frame).
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  // The world pose as last computed. Stale while worldChanged_ is set; a stale
+  // transform has only stale descendants, so a change stops spreading down at
+  // the first one already stale.
+  mutable bool worldChanged_ = true;
+  mutable bool inverseValid_ = false;
+  unsigned long long version_ = 0;
+  mutable Mat4 worldMatrix_;
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable Quat worldRotation_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
-  unsigned long long version_ = 0;
-  // The world matrix as last computed, for the version it was computed at.
-  mutable Mat4 worldCache_;
-  mutable unsigned long long worldCacheVersion_ = ~0ull;
+  std::vector<Transform*> children_;
+  mutable Mat4 worldInverse_;
 };
 
 }  // namespace engine

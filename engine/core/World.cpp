@@ -112,6 +112,12 @@ void World::endBuild() {
 void World::componentAdded(Component& component) {
   component.owner_->world_ = this;
   components_.push_back(&component);
+  if (component.hooks_ & hooks::kFixedUpdate)
+    fixedUpdates_.push_back(&component);
+  if (component.hooks_ & hooks::kUpdate)
+    updates_.push_back(&component);
+  if (component.hooks_ & hooks::kLateUpdate)
+    lateUpdates_.push_back(&component);
   if (buildDepth_ > 0) {
     buildPending_.push_back(&component);
     return;
@@ -208,14 +214,19 @@ void World::requestDestroy(GameObject& object) {
   object.destroyRequested_ = true;
   for (auto& c : object.components_)
     c->destroyRequested_ = true;
-  for (Transform* child : object.transform_.children_)
-    requestDestroy(child->gameObject());
+  object.forgetLookups();
+  for (Transform* child : object.transform_.children_) {
+    // Children destroyed earlier in this flush wait in the list until it ends.
+    if (*child->gameObject().alive_)
+      requestDestroy(child->gameObject());
+  }
 }
 
 void World::destroy(Component& component) {
   if (component.destroyRequested_)
     return;
   component.destroyRequested_ = true;
+  component.owner_->forgetLookups();
   pendingDestroyComponents_.push_back(&component);
 }
 
@@ -228,47 +239,54 @@ void World::invoke(Component& component, void (Component::*hook)(), const char* 
   }
 }
 
-template <class F>
-void World::forEachRunnable(F&& f) {
+void World::runHook(std::vector<Component*>& list, void (Component::*hook)(),
+                    const char* hookName) {
   // Components added during the loop wait for the next frame (they have not started).
-  std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && !c->destroyRequested_ && c->enabled_ && c->owner_->activeInHierarchy_) {
-      f(*c);
-    }
+  std::size_t count = list.size();
+  for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    // The loop waits on memory: ask for components and their objects ahead.
+    if (i + 8 < list.size())
+      __builtin_prefetch(list[i + 8]);
+    if (i + 4 < list.size())
+      __builtin_prefetch(&list[i + 4]->transform());
+    Component* c = list[i];
+    if (c->started_ && !c->destroyRequested_ && c->enabled_ && c->owner_->activeInHierarchy_)
+      invoke(*c, hook, hookName);
   }
 }
 
 void World::runStarts() {
   if (pendingStarts_.empty())
     return;
-  std::vector<Component*> due;
-  due.swap(pendingStarts_);
-  std::vector<Component*> later;
-  for (Component* c : due) {
+  // Start hooks may wake new components, which join the (emptied) pending list and
+  // start at the next call; the ones not ready yet keep their place before them.
+  startsDue_.clear();
+  startsDue_.swap(pendingStarts_);
+  startsLater_.clear();
+  for (Component* c : startsDue_) {
     if (c->destroyRequested_)
       continue;
     if (!c->isActiveAndEnabled()) {
-      later.push_back(c);
+      startsLater_.push_back(c);
       continue;
     }
     c->started_ = true;
     invoke(*c, &Component::start, "start");
   }
-  pendingStarts_.insert(pendingStarts_.begin(), later.begin(), later.end());
+  pendingStarts_.insert(pendingStarts_.begin(), startsLater_.begin(), startsLater_.end());
+  startsDue_.clear();
 }
 
 void World::runFixedUpdates() {
-  forEachRunnable([this](Component& c) { invoke(c, &Component::fixedUpdate, "fixedUpdate"); });
+  runHook(fixedUpdates_, &Component::fixedUpdate, "fixedUpdate");
 }
 
 void World::runUpdates() {
-  forEachRunnable([this](Component& c) { invoke(c, &Component::update, "update"); });
+  runHook(updates_, &Component::update, "update");
 }
 
 void World::runLateUpdates() {
-  forEachRunnable([this](Component& c) { invoke(c, &Component::lateUpdate, "lateUpdate"); });
+  runHook(lateUpdates_, &Component::lateUpdate, "lateUpdate");
 }
 
 void World::runApplicationQuit() {
@@ -313,9 +331,9 @@ void World::destroyComponentNow(Component& c) {
   if (c.awoken_)
     invoke(c, &Component::onDestroy, "onDestroy");
   *c.alive_ = false;
-  components_.erase(std::remove(components_.begin(), components_.end(), &c), components_.end());
-  pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c),
-                       pendingStarts_.end());
+  for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_, &pendingStarts_})
+    list->erase(std::remove(list->begin(), list->end(), &c), list->end());
+  c.owner_->forgetLookups();
   auto& owned = c.owner_->components_;
   owned.erase(std::remove_if(owned.begin(), owned.end(),
                              [&](const std::unique_ptr<Component>& p) { return p.get() == &c; }),
@@ -327,8 +345,12 @@ void World::destroyNow(GameObject& object) {
   std::vector<GameObject*> subtree;
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     subtree.push_back(&o);
-    for (Transform* child : o.transform_.children_)
-      collect(child->gameObject());
+    for (Transform* child : o.transform_.children_) {
+      // A child destroyed earlier in this flush is already on its way out: taking it
+      // again would run its destroy hooks twice and free it twice.
+      if (*child->gameObject().alive_)
+        collect(child->gameObject());
+    }
   };
   collect(object);
   for (GameObject* o : subtree) {
@@ -376,11 +398,8 @@ void World::destroyNow(GameObject& object) {
 void World::compact() {
   if (!componentsDirty_)
     return;
-  auto dead = [](Component* c) { return !*c->alive_; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
-                    components_.end());
-  pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead),
-                       pendingStarts_.end());
+  for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_, &pendingStarts_})
+    forgetDead(*list);
   componentsDirty_ = false;
   for (Transform* parent : orphanedParents_) {
     auto& list = parent->children_;
@@ -393,6 +412,11 @@ void World::compact() {
   objects.swap(deadObjects_);
   for (GameObject* o : objects)
     freeObject(*o);
+}
+
+void World::forgetDead(std::vector<Component*>& list) {
+  list.erase(std::remove_if(list.begin(), list.end(), [](Component* c) { return !*c->alive_; }),
+             list.end());
 }
 
 void World::freeObject(GameObject& object) {

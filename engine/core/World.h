@@ -82,12 +82,19 @@ class World {
   void compact();
   void unloadScene(Scene& scene);
   void invoke(Component& component, void (Component::*hook)(), const char* hookName);
-  template <class F>
-  void forEachRunnable(F&& f);
+  void runHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
+  void forgetDead(std::vector<Component*>& list);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;
+  std::vector<Component*> components_;  // every live component, in the order added
+  // The components whose type overrides each per-frame hook, in the order added.
+  std::vector<Component*> fixedUpdates_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
   std::vector<Component*> pendingStarts_;
+  // Kept between frames so that the start step allocates nothing once warm.
+  std::vector<Component*> startsDue_;
+  std::vector<Component*> startsLater_;
   std::vector<GameObject*> pendingDestroyObjects_;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<Component*> buildPending_;  // woken when the outermost build ends

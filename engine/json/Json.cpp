@@ -1,6 +1,8 @@
 #include "engine/json/Json.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -22,6 +24,37 @@ const Ordered& view(const void* p) {
   return p ? *static_cast<const Ordered*>(p) : nullNode();
 }
 
+// Copying, printing and walking a document recurse once per level: a document
+// nested deeper than any real one is refused before it is read.
+constexpr int kMaxDepth = 512;
+
+void checkDepth(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) {
+        throw JsonError("nested deeper than " + std::to_string(kMaxDepth) + " levels at byte " +
+                        std::to_string(i));
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+[[noreturn]] void outOfRange(const Ordered& n, const char* what) {
+  throw JsonError("number " + n.dump() + " is outside the range of " + what);
+}
+
 }  // namespace
 
 // A default handle owns no document until it is first written: reading it costs nothing.
@@ -39,6 +72,7 @@ Json& Json::operator=(const Json&) = default;
 Json::Json(std::shared_ptr<Doc> doc, void* node) : doc_(std::move(doc)), node_(node) {}
 
 Json Json::parse(std::string_view text) {
+  checkDepth(text);
   try {
     auto doc = std::make_shared<Doc>(Doc{Ordered::parse(text.begin(), text.end())});
     void* root = &doc->root;
@@ -98,15 +132,35 @@ bool Json::asBool() const {
 
 std::int64_t Json::asInt64() const {
   const auto& n = view(node_);
+  if (n.is_number_unsigned()) {
+    if (n.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+      outOfRange(n, "a 64-bit integer");
+    return n.get<std::int64_t>();
+  }
   if (n.is_number_integer())
     return n.get<std::int64_t>();
-  if (n.is_number_float())
-    return static_cast<std::int64_t>(std::trunc(n.get<double>()));
+  if (n.is_number_float()) {
+    double v = std::trunc(n.get<double>());
+    // 2^63 is exact as a double; every double below it in size converts.
+    if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0))
+      outOfRange(n, "a 64-bit integer");
+    return static_cast<std::int64_t>(v);
+  }
   throw JsonError("expected a number, found " + std::string(n.type_name()));
 }
 
 int Json::asInt() const {
-  return static_cast<int>(asInt64());
+  std::int64_t v = asInt64();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    outOfRange(view(node_), "an integer");
+  return static_cast<int>(v);
+}
+
+float Json::asFloat() const {
+  double v = asDouble();
+  if (std::isfinite(v) && std::abs(v) > std::numeric_limits<float>::max())
+    outOfRange(view(node_), "a float");
+  return static_cast<float>(v);
 }
 
 double Json::asDouble() const {

@@ -42,10 +42,11 @@ class Json {
   bool isObject() const;
 
   bool asBool() const;
-  int asInt() const;  // a fraction is dropped toward zero
+  // A fraction is dropped toward zero; a number outside the type's range throws.
+  int asInt() const;
   std::int64_t asInt64() const;
   double asDouble() const;
-  float asFloat() const { return static_cast<float>(asDouble()); }
+  float asFloat() const;
   std::string asString() const;
 
   std::size_t size() const;  // elements of an array or members of an object

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,7 +39,29 @@ float valueNoise(float x, float z, std::uint32_t seed) {
 
 }  // namespace
 
+void Heightfield::checkParams(const Params& params) {
+  if (params.resolution > kMaxResolution) {
+    throw std::invalid_argument("terrain resolution " + std::to_string(params.resolution) +
+                                " is above " + std::to_string(kMaxResolution));
+  }
+  if (params.octaves > kMaxOctaves) {
+    throw std::invalid_argument("terrain octaves " + std::to_string(params.octaves) + " is above " +
+                                std::to_string(kMaxOctaves));
+  }
+  const std::pair<const char*, float> extents[] = {{"sizeX", params.sizeX},
+                                                   {"sizeZ", params.sizeZ},
+                                                   {"origin x", params.origin.x},
+                                                   {"origin z", params.origin.z}};
+  for (const auto& [name, value] : extents) {
+    if (!(std::abs(value) <= kMaxExtent)) {
+      throw std::invalid_argument(std::string("terrain ") + name + " " + std::to_string(value) +
+                                  " lies beyond " + std::to_string(kMaxExtent));
+    }
+  }
+}
+
 Heightfield::Heightfield(const Params& params) : params_(params) {
+  checkParams(params);
   params_.resolution = std::max(2, params_.resolution);
   int n = params_.resolution;
   heights_.resize(static_cast<std::size_t>(n) * n);

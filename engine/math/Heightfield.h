@@ -29,6 +29,17 @@ class Heightfield {
     std::vector<Bowl> bowls;
   };
 
+  // Beyond these a field costs more memory and time than any map could use:
+  // 513 samples a side is four times the maps' resolution, 16 octaves add
+  // detail below a 65,000th of the largest hills.
+  static constexpr int kMaxResolution = 513;
+  static constexpr int kMaxOctaves = 16;
+  // The noise counts cells in ints: at the finest octave a point 65,536 units out
+  // would leave their range. Maps are under a thousand units across.
+  static constexpr float kMaxExtent = 20000.0f;
+  // Throws std::invalid_argument naming the parameter that lies beyond them.
+  static void checkParams(const Params& params);
+
   Heightfield() = default;
   explicit Heightfield(const Params& params);
   // One field per set of parameters while anyone holds it: a map's mesh and its

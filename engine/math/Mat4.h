@@ -27,9 +27,23 @@ struct Mat4 {
   float& at(int row, int col) { return m[col * 4 + row]; }
   float at(int row, int col) const { return m[col * 4 + row]; }
   Mat4 operator*(const Mat4& o) const;
-  Vec4 operator*(Vec4 v) const;
-  Vec3 transformPoint(Vec3 p) const;
-  Vec3 transformVector(Vec3 v) const;
+  // Inline: a frame culls thousands of objects with these.
+  Vec4 operator*(Vec4 v) const {
+    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z + at(0, 3) * v.w,
+            at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z + at(1, 3) * v.w,
+            at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z + at(2, 3) * v.w,
+            at(3, 0) * v.x + at(3, 1) * v.y + at(3, 2) * v.z + at(3, 3) * v.w};
+  }
+  Vec3 transformPoint(Vec3 p) const {
+    Vec4 r = *this * Vec4{p.x, p.y, p.z, 1.0f};
+    if (r.w != 0.0f && r.w != 1.0f)
+      return {r.x / r.w, r.y / r.w, r.z / r.w};
+    return {r.x, r.y, r.z};
+  }
+  Vec3 transformVector(Vec3 v) const {
+    Vec4 r = *this * Vec4{v.x, v.y, v.z, 0.0f};
+    return {r.x, r.y, r.z};
+  }
   Mat4 inverse() const;
 };
 

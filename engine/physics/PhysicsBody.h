@@ -15,8 +15,13 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 struct PhysicsBody {
+  // What every step reads of every body comes first.
+  const Transform* transform = nullptr;  // the collider's
+  unsigned long long syncedVersion = ~0ull;
+  bool needsRebuild = false;
   Collider* collider = nullptr;
   Ref<Collider> ref;
   std::uint32_t id = 0;            // never reused, so a pair of ids names a contact safely
@@ -28,8 +33,6 @@ struct PhysicsBody {
   std::unique_ptr<btTriangleIndexVertexArray> mesh;
   std::unique_ptr<btCollisionShape> btShape;
   btCollisionObject object;
-  unsigned long long syncedVersion = ~0ull;
-  bool needsRebuild = false;
 };
 
 }  // namespace engine

@@ -187,9 +187,14 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& body) {
 void PhysicsWorld::Impl::sync() {
   bool recheckBodies = bodiesChanged;
   bodiesChanged = false;
-  for (auto& owned : bodies) {
-    PhysicsBody& body = *owned;
-    const Transform& t = body.collider->transform();
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    // Every body is read every step: ask for bodies and their transforms ahead.
+    if (i + 8 < bodies.size())
+      __builtin_prefetch(bodies[i + 8].get());
+    if (i + 4 < bodies.size())
+      __builtin_prefetch(bodies[i + 4]->transform);
+    PhysicsBody& body = *bodies[i];
+    const Transform& t = *body.transform;
     bool moved = t.version() != body.syncedVersion;
     if ((moved || recheckBodies) && body.collider->attachedRigidbody() != body.rigidbody)
       body.needsRebuild = true;
@@ -265,6 +270,7 @@ void PhysicsWorld::add(Collider& collider) {
     return;
   auto body = std::make_unique<PhysicsBody>();
   body->collider = &collider;
+  body->transform = &collider.transform();
   body->ref = Ref<Collider>(collider);
   body->id = impl_->nextId++;
   impl_->configure(*body);
@@ -304,7 +310,12 @@ std::size_t PhysicsWorld::colliderCount() const {
 
 void PhysicsWorld::physicsStep(float /*step*/) {
   impl_->sync();
-  impl_->world.performDiscreteCollisionDetection();
+  // The collision step without its walk over every object's bounds: sync has
+  // brought the bounds of whatever moved up to date, and the rest rest.
+  btCollisionWorld& world = impl_->world;
+  world.computeOverlappingPairs();
+  impl_->dispatcher.dispatchAllCollisionPairs(world.getBroadphase()->getOverlappingPairCache(),
+                                              world.getDispatchInfo(), &impl_->dispatcher);
   for (const Impl::Entering& pair : impl_->collectEntering()) {
     // A contact hook may destroy or deactivate colliders of this pair or of later
     // ones: a pair starts only while both sides take part, and a side that left

@@ -71,6 +71,7 @@ void TerrainCollider::serialize(Fields& fields) {
   Json bowls = bowlsToJson(params_.bowls);
   fields.field("bowls", bowls);
   if (fields.reading()) {
+    Heightfield::checkParams(params_);
     params_.bowls = bowlsFromJson(bowls);
     heightfieldBuilt_ = false;
   }

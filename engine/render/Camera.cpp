@@ -24,10 +24,18 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out = LiveList<Camera>::items();
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*> out;
+  allCameras(out);
   return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+  out = LiveList<Camera>::items();
+  // Insertion sort: stable, in place, and a scene has a camera or two.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+      std::swap(out[j], out[j - 1]);
+  }
 }
 
 Mat4 Camera::viewMatrix() const {

@@ -37,6 +37,8 @@ class Camera : public Component {
   }
   // Enabled cameras, lowest depth first.
   static std::vector<Camera*> allCameras();
+  // The same into `out`, whose room is reused from frame to frame.
+  static void allCameras(std::vector<Camera*>& out);
 
   Mat4 viewMatrix() const;
   Mat4 projectionMatrix(float aspect) const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -14,10 +14,12 @@ namespace engine {
 
 namespace {
 
-std::vector<std::pair<std::uint32_t, std::uint32_t>> visibleParts(const Mesh& mesh,
-                                                                  const Mat4& toWorld, float grow,
-                                                                  const Frustum& frustum) {
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+using Batches = DrawBatcher::Batches;
+using Ranges = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+void visibleParts(const Mesh& mesh, const Mat4& toWorld, float grow, const Frustum& frustum,
+                  Ranges& ranges) {
+  ranges.clear();
   for (const Mesh::Part& part : mesh.parts) {
     if (!frustum.intersectsSphere(toWorld.transformPoint(part.bounds.center),
                                   part.bounds.radius * grow))
@@ -28,7 +30,77 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> visibleParts(const Mesh& me
     else
       ranges.emplace_back(part.firstIndex, part.indexCount);
   }
-  return ranges;
+}
+
+void retire(std::vector<InstanceBatch>& batches, std::vector<InstanceBatch>& spare) {
+  for (InstanceBatch& b : batches)
+    spare.push_back(std::move(b));
+  batches.clear();
+}
+
+InstanceBatch& open(std::vector<InstanceBatch>& list, std::vector<InstanceBatch>& spare,
+                    const Mesh* mesh, const Material* material) {
+  if (spare.empty()) {
+    list.emplace_back();
+  } else {
+    list.push_back(std::move(spare.back()));
+    spare.pop_back();
+  }
+  InstanceBatch& b = list.back();
+  b.mesh = mesh;
+  b.material = material;
+  b.transforms.clear();
+  b.ranges.clear();
+  return b;
+}
+
+std::size_t slotOf(const DrawBatcher::Batches& out, const Mesh* mesh, const Material* material) {
+  auto h = reinterpret_cast<std::uintptr_t>(mesh) * 0x9E3779B97F4A7C15ull ^
+           reinterpret_cast<std::uintptr_t>(material) * 0xC2B2AE3D27D4EB4Full;
+  std::size_t mask = out.slots.size() - 1;
+  std::size_t i = static_cast<std::size_t>(h ^ (h >> 29)) & mask;
+  while (out.slots[i].mesh && (out.slots[i].mesh != mesh || out.slots[i].material != material))
+    i = (i + 1) & mask;
+  return i;
+}
+
+void clearSlots(DrawBatcher::Batches& out, std::size_t size) {
+  out.slots.assign(size, {});
+  out.slotsUsed = 0;
+}
+
+void remember(DrawBatcher::Batches& out, const Mesh* mesh, const Material* material,
+              std::size_t index) {
+  Batches::Slot& slot = out.slots[slotOf(out, mesh, material)];
+  slot = {mesh, material, index};
+  ++out.slotsUsed;
+}
+
+// Keeps the table at most half full, so that a probe ends soon.
+void makeRoom(DrawBatcher::Batches& out) {
+  if ((out.slotsUsed + 1) * 2 <= out.slots.size())
+    return;
+  clearSlots(out, std::max<std::size_t>(64, out.slots.size() * 2));
+  for (auto* list : {&out.opaque, &out.transparent}) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const InstanceBatch& b = (*list)[i];
+      if (b.ranges.empty())
+        remember(out, b.mesh, b.material, i);
+    }
+  }
+}
+
+// The batch of (mesh, material) in `list`, opened after the last one when it is
+// new, so that the draw order is the order in which renderers were first seen.
+InstanceBatch& batchFor(DrawBatcher::Batches& out, std::vector<InstanceBatch>& list,
+                        const Mesh* mesh, const Material* material) {
+  makeRoom(out);
+  const Batches::Slot& slot = out.slots[slotOf(out, mesh, material)];
+  if (slot.mesh)
+    return list[slot.index];
+  InstanceBatch& b = open(list, out.spare, mesh, material);
+  remember(out, mesh, material, list.size() - 1);
+  return b;
 }
 
 }  // namespace
@@ -36,19 +108,43 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> visibleParts(const Mesh& me
 DrawBatcher::Batches DrawBatcher::build(const std::vector<MeshRenderer*>& renderers,
                                         const View* view) {
   Batches out;
-  // Key by (mesh, material) in first-seen order, so the draw order is stable.
-  std::map<std::pair<const Mesh*, const Material*>, std::pair<bool, std::size_t>> index;
-  for (MeshRenderer* r : renderers) {
+  build(renderers, view, out);
+  return out;
+}
+
+void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View* view,
+                        Batches& out) {
+  retire(out.opaque, out.spare);
+  retire(out.transparent, out.spare);
+  std::fill(out.slots.begin(), out.slots.end(), Batches::Slot{});
+  out.slotsUsed = 0;
+  const std::size_t count = renderers.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The loop waits on memory, one renderer and one object after another: ask
+    // for the renderer a few steps ahead, and for its object once it is near.
+    if (i + 8 < count) {
+      const MeshRenderer* ahead = renderers[i + 8];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+    }
+    if (i + 4 < count) {
+      const Transform* ahead = &renderers[i + 4]->transform();
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) - 16);  // the object's flags
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 48);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 112);
+    }
+    MeshRenderer* r = renderers[i];
     const Mesh* mesh = r->mesh().get();
     const Material* material = r->sharedMaterial().get();
     if (!mesh || mesh->indices.empty() || !r->isActiveAndEnabled())
       continue;
-    Mat4 toWorld = r->transform().localToWorldMatrix();
+    const Transform& transform = r->transform();
+    const Mat4& toWorld = transform.localToWorldMatrix();
     bool transparent = material->transparent();
     auto& list = transparent ? out.transparent : out.opaque;
     if (view && view->frustum) {
       const Mesh::Sphere& b = mesh->bounds();
-      Vec3 scale = r->transform().lossyScale();
+      Vec3 scale = transform.lossyScale();
       float grow = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
       Vec3 center = toWorld.transformPoint(b.center);
       float radius = b.radius * grow;
@@ -56,24 +152,20 @@ DrawBatcher::Batches DrawBatcher::build(const std::vector<MeshRenderer*>& render
         continue;
       if (!mesh->parts.empty()) {
         // A mesh in parts is its own draw with only the parts in view.
-        auto ranges = visibleParts(*mesh, toWorld, grow, *view->frustum);
-        if (!ranges.empty())
-          list.push_back({mesh, material, {toWorld}, std::move(ranges)});
+        visibleParts(*mesh, toWorld, grow, *view->frustum, out.ranges);
+        if (!out.ranges.empty()) {
+          InstanceBatch& own = open(list, out.spare, mesh, material);
+          own.transforms.push_back(toWorld);
+          own.ranges.swap(out.ranges);
+        }
         continue;
       }
       float distance = std::max(0.001f, Vec3::distance(center, view->eye));
       if (mesh->coarse && radius * view->pixelsPerUnit / distance < kCoarseBelowPixels)
         mesh = mesh->coarse.get();
     }
-    auto key = std::make_pair(mesh, material);
-    auto it = index.find(key);
-    if (it == index.end()) {
-      list.push_back({mesh, material, {}, {}});
-      it = index.emplace(key, std::make_pair(transparent, list.size() - 1)).first;
-    }
-    list[it->second.second].transforms.push_back(toWorld);
+    batchFor(out, list, mesh, material).transforms.push_back(toWorld);
   }
-  return out;
 }
 
 }  // namespace engine

@@ -18,12 +18,4 @@ Frustum::Frustum(const Mat4& m) {
   }
 }
 
-bool Frustum::intersectsSphere(Vec3 c, float radius) const {
-  for (const Vec4& p : planes_) {
-    if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -radius)
-      return false;
-  }
-  return true;
-}
-
 }  // namespace engine

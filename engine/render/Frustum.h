@@ -12,8 +12,15 @@ namespace engine {
 class Frustum {
  public:
   explicit Frustum(const Mat4& viewProjection);
-  // False only when the sphere lies wholly outside one plane.
-  bool intersectsSphere(Vec3 center, float radius) const;
+  // False only when the sphere lies wholly outside one plane. Inline: a frame
+  // tests every renderer.
+  bool intersectsSphere(Vec3 c, float radius) const {
+    for (const Vec4& p : planes_) {
+      if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -radius)
+        return false;
+    }
+    return true;
+  }
 
  private:
   std::array<Vec4, 6> planes_;  // normal xyz pointing inwards, w offset

@@ -90,6 +90,20 @@ int intOf(const Json& j, std::string_view key, int fallback) {
   return j[key].isNumber() ? j[key].asInt() : fallback;
 }
 
+// Counts that size a mesh: a few hundred is more detail than anything on screen
+// needs, and an unbounded one lets one template take gigabytes.
+constexpr int kMaxSegments = 256;
+constexpr int kMaxDivisions = 256;
+
+int countOf(const Json& j, std::string_view key, int fallback, int most) {
+  int n = intOf(j, key, fallback);
+  if (n > most) {
+    throw std::invalid_argument("mesh \"" + std::string(key) + "\" " + std::to_string(n) +
+                                " is above " + std::to_string(most));
+  }
+  return n;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> MeshFactory::box(Vec3 size) {
@@ -342,16 +356,17 @@ Heightfield::Params MeshFactory::heightfieldParams(const Json& j) {
     b.depth = floatOf(bowls.at(i), "depth", b.depth);
     p.bowls.push_back(b);
   }
+  Heightfield::checkParams(p);
   return p;
 }
 
 std::shared_ptr<Mesh> MeshFactory::fromJson(const Json& j) {
   std::string shape = j["shape"].isString() ? j["shape"].asString() : "box";
-  int segments = intOf(j, "segments", 24);
+  int segments = countOf(j, "segments", 24, kMaxSegments);
   if (shape == "box")
     return box(vec3Of(j["size"], Vec3::one()));
   if (shape == "sphere")
-    return sphere(floatOf(j, "radius", 0.5f), segments, intOf(j, "rings", 16));
+    return sphere(floatOf(j, "radius", 0.5f), segments, countOf(j, "rings", 16, kMaxSegments));
   if (shape == "cylinder")
     return cylinder(floatOf(j, "radius", 0.5f), floatOf(j, "height", 2.0f), segments);
   if (shape == "cone")
@@ -363,7 +378,7 @@ std::shared_ptr<Mesh> MeshFactory::fromJson(const Json& j) {
     Vec2 extent = size.isArray() && size.size() == 2
                       ? Vec2{size.at(0).asFloat(), size.at(1).asFloat()}
                       : Vec2{10, 10};
-    return plane(extent, intOf(j, "divisions", 1));
+    return plane(extent, countOf(j, "divisions", 1, kMaxDivisions));
   }
   if (shape == "terrain")
     return terrain(*Heightfield::shared(heightfieldParams(j)));

@@ -8,7 +8,11 @@ namespace engine {
 void NullGraphicsDevice::beginFrame(int width, int height) {
   width_ = width;
   height_ = height;
+  // The list of blits keeps its room, so that a steady frame allocates nothing.
+  std::vector<std::string> blits = std::move(stats_.blits);
+  blits.clear();
   stats_ = {};
+  stats_.blits = std::move(blits);
   draw2D_.beginFrame();
 }
 

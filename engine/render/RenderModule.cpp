@@ -143,7 +143,8 @@ void RenderModule::render() {
     driverWork.emplace();
   device_->beginFrame(Screen::width(), Screen::height());
   VirtualCamera::driveMainCamera(Time::deltaTime());
-  for (Camera* camera : Camera::allCameras())
+  Camera::allCameras(cameras_);
+  for (Camera* camera : cameras_)
     renderCamera(*camera);
   drawOverlays();
   device_->endFrame();
@@ -225,7 +226,8 @@ void RenderModule::renderCamera(Camera& camera) {
   Frustum visible(frame.projection * frame.view);
   DrawBatcher::View view{&visible, frame.position,
                          data.height / (2.0f * std::tan(camera.fieldOfView * 0.5f * 0.0174533f))};
-  DrawBatcher::Batches batches = DrawBatcher::build(LiveList<MeshRenderer>::items(), &view);
+  DrawBatcher::build(LiveList<MeshRenderer>::items(), &view, batches_);
+  const DrawBatcher::Batches& batches = batches_;
   for (const auto& batch : batches.opaque)
     device_->drawInstances(batch, frame);
   if (frame.clear == CameraClear::Sky)

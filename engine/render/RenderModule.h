@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Module.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PassQueue.h"
 #include "engine/render/RenderTargetPool.h"
@@ -73,6 +74,9 @@ class RenderModule : public Module {
   std::unique_ptr<Material> radialBlur_;
   std::vector<std::string> journal_;
   std::vector<CameraTarget> cameraTargets_;
+  // Refilled every frame; kept so that a steady frame allocates nothing for them.
+  std::vector<Camera*> cameras_;
+  DrawBatcher::Batches batches_;
 };
 
 }  // namespace engine

@@ -18,8 +18,8 @@ std::map<std::string, int>& ids() {
   return map;
 }
 
-std::map<std::string, const RenderTexture*>& textures() {
-  static std::map<std::string, const RenderTexture*> map;
+std::map<std::string, const RenderTexture*, std::less<>>& textures() {
+  static std::map<std::string, const RenderTexture*, std::less<>> map;
   return map;
 }
 
@@ -38,8 +38,12 @@ const std::string& ShaderGlobals::nameOf(int id) {
   return names()[static_cast<std::size_t>(id)];
 }
 
-void ShaderGlobals::setTexture(const std::string& name, const RenderTexture* texture) {
-  textures()[name] = texture;
+void ShaderGlobals::setTexture(std::string_view name, const RenderTexture* texture) {
+  auto& map = textures();
+  if (auto it = map.find(name); it != map.end())
+    it->second = texture;
+  else
+    map.emplace(std::string(name), texture);
 }
 
 const RenderTexture* ShaderGlobals::texture(const std::string& name) {

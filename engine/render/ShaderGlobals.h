@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,7 +13,8 @@ class ShaderGlobals {
  public:
   static int propertyToId(const std::string& name);
   static const std::string& nameOf(int id);
-  static void setTexture(const std::string& name, const RenderTexture* texture);
+  // A name bound before is found without making a string: cameras bind theirs every frame.
+  static void setTexture(std::string_view name, const RenderTexture* texture);
   static const RenderTexture* texture(const std::string& name);
   static void clear();
 };

@@ -124,7 +124,8 @@ void Routines::step() {
   // Routines suspended while this step runs wait for a later step.
   stepping_.swap(waiting_);
   waiting_.clear();
-  std::vector<Waiting> stillWaiting;
+  std::vector<Waiting>& stillWaiting = kept_;
+  stillWaiting.clear();
   for (std::size_t i = 0; i < stepping_.size(); ++i) {
     Waiting& w = stepping_[i];
     auto& promise = w.handle.promise();

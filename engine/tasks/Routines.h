@@ -59,6 +59,8 @@ class Routines {
   std::vector<Waiting> waiting_;
   std::vector<Waiting> stepping_;  // taken out of waiting_ by the step that runs now
   std::vector<Handle> running_;    // resumed and not yet suspended, innermost last
+  // The step's list of those still waiting, kept so that a steady step allocates nothing.
+  std::vector<Waiting> kept_;
 };
 
 // What a routine can co_await.

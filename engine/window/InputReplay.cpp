@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -24,7 +25,8 @@ float number(const std::string& word, int line) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != word.size())
+  // "nan" and "inf" read as numbers, but name no place on the canvas.
+  if (used != word.size() || !std::isfinite(v))
     fail(line, "\"" + word + "\" is not a number");
   return v;
 }
@@ -171,6 +173,10 @@ InputReplay InputReplay::parse(const std::string& text) {
 }
 
 InputReplay InputReplay::load(const std::filesystem::path& file) {
+  // A folder opens as a stream and reads as an empty replay: say so instead.
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+    throw std::runtime_error("the input replay " + file.string() + " is not a file");
   std::ifstream in(file);
   if (!in)
     throw std::runtime_error("cannot read the input replay " + file.string());

@@ -105,8 +105,14 @@ void ConfigManger::ReadJson(const std::string& strSaveID) {
   CheckedKey();
   _strSaveID = strSaveID;
   SaveFile file(JsonPath());
+  // A folder where the save's temporary file or backup belongs would make every
+  // later save fail; it goes out of the way like a damaged save.
+  for (const auto& spare : {file.tempPath(), file.backupPath()}) {
+    if (SaveFile::inspect(spare) == SaveFile::Found::NotAFile)
+      SetAside(spare, "it is not a file");
+  }
   std::optional<::UserData> loaded = ReadRecord(file.path());
-  if (!loaded && SaveFile::readBytes(file.backupPath())) {
+  if (!loaded && SaveFile::inspect(file.backupPath()) != SaveFile::Found::Nothing) {
     loaded = ReadRecord(file.backupPath());
     if (loaded)
       engine::Log::warning("save of account ", _strSaveID, " restored from its backup");
@@ -119,17 +125,33 @@ void ConfigManger::ReadJson(const std::string& strSaveID) {
 }
 
 std::optional<::UserData> ConfigManger::ReadRecord(const std::filesystem::path& file) const {
+  switch (SaveFile::inspect(file)) {
+    case SaveFile::Found::Nothing:
+      return std::nullopt;
+    case SaveFile::Found::NotAFile:
+      SetAside(file, "it is not a file");
+      return std::nullopt;
+    case SaveFile::Found::TooLarge:
+      SetAside(file, "it is larger than " + std::to_string(SaveFile::kMaxBytes) + " bytes");
+      return std::nullopt;
+    case SaveFile::Found::File:
+      break;
+  }
   std::optional<std::string> bytes = SaveFile::readBytes(file);
   if (!bytes)
     return std::nullopt;
   try {
     return UserDataJson::fromText(ReStrEncryption(*bytes, strReKey));
   } catch (const SaveFormatError& e) {
-    std::filesystem::path aside = SaveFile::keepAside(file);
-    engine::Log::error("save file ", file.string(), " is damaged (", e.what(), "); kept as ",
-                       aside.string());
+    SetAside(file, e.what());
     return std::nullopt;
   }
+}
+
+void ConfigManger::SetAside(const std::filesystem::path& file, const std::string& why) {
+  std::filesystem::path aside = SaveFile::keepAside(file);
+  engine::Log::error("save file ", file.string(), " is damaged (", why, "); kept as ",
+                     aside.string());
 }
 
 ::UserData ConfigManger::GetInitUserData() const {

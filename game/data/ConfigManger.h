@@ -75,6 +75,8 @@ class ConfigManger : public SingletonBase<ConfigManger> {
   // The record in one file; empty (after moving a damaged file aside) when the
   // file is missing or does not read as a record.
   std::optional<::UserData> ReadRecord(const std::filesystem::path& file) const;
+  // Moves a file (or folder) that cannot be a save out of the way, and logs it.
+  static void SetAside(const std::filesystem::path& file, const std::string& why);
   const HeroData* FindHero(int heroID) const;
   const WeaponData* FindWeapon(int weaponID) const;
   const MapData* FindCurMap() const;

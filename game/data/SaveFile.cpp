@@ -51,6 +51,17 @@ void SaveFile::copyToBackup() const {
   std::filesystem::rename(partial, backupPath());
 }
 
+SaveFile::Found SaveFile::inspect(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status))
+    return Found::Nothing;
+  if (!std::filesystem::is_regular_file(status))
+    return Found::NotAFile;
+  std::uintmax_t size = std::filesystem::file_size(file, ec);
+  return !ec && size > kMaxBytes ? Found::TooLarge : Found::File;
+}
+
 std::optional<std::string> SaveFile::readBytes(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ class SaveFile {
   // Throws std::runtime_error (or std::filesystem::filesystem_error) when the
   // folder cannot be written; the previous save then stays as it was.
   void write(const std::string& bytes) const;
+
+  // A real record is a few kilobytes; a file far above that is not a save.
+  static constexpr std::uintmax_t kMaxBytes = 1 << 20;
+  enum class Found { Nothing, File, NotAFile, TooLarge };
+  // What stands at `file`: nothing, a file to read, or something no save can be.
+  static Found inspect(const std::filesystem::path& file);
 
   // The whole content as raw bytes; empty when there is no such file.
   static std::optional<std::string> readBytes(const std::filesystem::path& file);

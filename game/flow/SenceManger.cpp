@@ -1,6 +1,8 @@
 #include "game/flow/SenceManger.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
@@ -398,7 +400,10 @@ void SenceManger::AttachSword(GameObject& hero, int weaponId) {
 
 void SenceManger::AddMoney(int money) {
   ConfigManger& config = ConfigManger::Instance();
-  config.UserData.CurMoney += money;
+  // Saturates instead of wrapping: a balance near the limit must not turn negative.
+  long long sum = static_cast<long long>(config.UserData.CurMoney) + money;
+  config.UserData.CurMoney = static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   config.SaveJson();
   publishCurrency();
 }

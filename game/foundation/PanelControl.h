@@ -36,7 +36,7 @@ inline constexpr bool kIndexedControl =
 // It holds the first indexed control of that name and kind once the panel is
 // created. Using a missing control (-> or *) throws, naming the panel and the control.
 template <class T>
-class PanelControl : public PanelControlSlot {
+class PanelControl final : public PanelControlSlot {
   static_assert(kIndexedControl<T>,
                 "panels find only the indexed control kinds by name; reach other components "
                 "through an object reference field set by the template");

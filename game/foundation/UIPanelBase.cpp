@@ -21,11 +21,20 @@ void UIPanelBase::FindChildrenControl() {
     const std::string key = control->gameObject().name();
     _controlDict[key].push_back(engine::Ref<engine::Component>(control));
     // The listeners go through the virtual operations, so overrides receive them.
+    // A control may outlive the panel (the panel alone destroyed, or the control
+    // moved elsewhere): then its listener does nothing.
+    engine::Ref<UIPanelBase> panel(this);
     if (auto* button = dynamic_cast<ui::Button*>(control)) {
       engine::Ref<ui::Button> ref(button);
-      button->addClickListener([this, key, ref] { OnClick(key, ref.get()); });
+      button->addClickListener([panel, key, ref] {
+        if (panel)
+          panel->OnClick(key, ref.get());
+      });
     } else if (auto* toggle = dynamic_cast<ui::Toggle*>(control)) {
-      toggle->addValueChangedListener([this, key](bool value) { OnValueChanged(key, value); });
+      toggle->addValueChangedListener([panel, key](bool value) {
+        if (panel)
+          panel->OnValueChanged(key, value);
+      });
     }
   }
 }

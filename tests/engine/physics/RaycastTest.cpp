@@ -161,3 +161,23 @@ TEST_F(Raycast, CollidersComeFromTemplateFields) {
       Physics::raycast({30, 5, -10}, Vec3::forward(), hit, 100.0f, LayerMask::getMask("Item")));
   EXPECT_TRUE(hit.collider->isTrigger());
 }
+
+TEST_F(Raycast, ATerrainTooLargeToBuildIsAnErrorOfItsTemplate) {
+  Json description = Json::parse(R"({ "name": "Ground", "components": [ { "type": "TerrainCollider",
+                       "resolution": 40000 } ] })");
+  try {
+    Resources::instantiateDescription(description, nullptr, "Scenes/Huge");
+    ADD_FAILURE() << "built";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Scenes/Huge"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("resolution 40000 is above 513"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_THROW(terrain([] {
+                 Heightfield::Params p = hills();
+                 p.octaves = 1 << 30;
+                 return p;
+               }())
+                   .heightfield(),
+               std::invalid_argument);
+}

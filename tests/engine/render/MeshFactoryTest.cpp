@@ -74,3 +74,35 @@ TEST(MeshFactory, TerrainFollowsItsHeightFieldInCullableParts) {
 }
 
 }  // namespace
+
+TEST(MeshFactory, SizesBeyondTheBoundsAreAnErrorNamingTheNumber) {
+  struct Case {
+    const char* json;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"({"shape": "sphere", "segments": 100000})", "\"segments\" 100000 is above 256"},
+      {R"({"shape": "sphere", "rings": 100000})", "\"rings\" 100000 is above 256"},
+      {R"({"shape": "cylinder", "segments": 257})", "\"segments\" 257 is above 256"},
+      {R"({"shape": "plane", "divisions": 1000000})", "\"divisions\" 1000000 is above 256"},
+      {R"({"shape": "terrain", "resolution": 100000})", "resolution 100000 is above 513"},
+      {R"({"shape": "terrain", "octaves": 1000000})", "octaves 1000000 is above 16"},
+      // Found by fuzzing: the noise's cell numbers overflowed an int.
+      {R"({"shape": "terrain", "sizeX": 6.7e23})", "terrain sizeX"},
+      {R"({"shape": "terrain", "origin": [-3e9, 0, 0]})", "terrain origin x"},
+  };
+  for (const auto& c : cases) {
+    try {
+      MeshFactory::fromJson(Json::parse(c.json));
+      ADD_FAILURE() << "accepted: " << c.json;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+  // A count too large for an integer at all is refused by the reading itself.
+  EXPECT_THROW(MeshFactory::fromJson(Json::parse(R"({"shape": "terrain", "octaves": 1e10})")),
+               JsonError);
+  EXPECT_GT(MeshFactory::fromJson(Json::parse(R"({"shape": "sphere", "segments": 256})"))
+                ->triangleCount(),
+            0u);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -51,6 +52,7 @@ TEST(InputReplay, BadLinesNameTheirLineNumber) {
       {"#\n\n5 key-down\n", "line 3: key-down needs one key name"},
       {"5 key-up Tab\n", "line 1: unknown key \"Tab\""},
       {"5 tap 1 2\n", "line 1: unknown event \"tap\""},
+      {"5 move nan 2\n", "line 1: \"nan\" is not a number"},
   };
   for (const auto& c : cases) {
     try {
@@ -86,8 +88,14 @@ TEST(InputReplay, EachEventIsSeenInTheFrameItNamesWithCanvasUnitsAsPixels) {
   Input::reset();
 }
 
-TEST(InputReplay, MissingFileIsAClearError) {
+TEST(InputReplay, MissingFileOrAFolderIsAClearError) {
   EXPECT_THROW(InputReplay::load("no/such/replay.txt"), std::runtime_error);
+  try {
+    InputReplay::load(std::filesystem::temp_directory_path());
+    ADD_FAILURE() << "a folder was taken for a replay";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("is not a file"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "game/data/ConfigManger.h"
+#include "game/data/SaveFile.h"
 #include "game/data/UserDataJson.h"
 #include "tests/game/data/TempDataFolders.h"
 
@@ -218,6 +219,28 @@ TEST_F(SaveFileTest, DamagedSaveIsKeptAsideAndAFreshRecordStarts) {
     EXPECT_FALSE(fs::exists(savePath(account)));
     EXPECT_EQ(TempDataFolders::read(savePath(account).string() + ".damaged-1"), bytes);
   }
+}
+
+TEST_F(SaveFileTest, AFolderOrAHugeFileWhereTheSaveBelongsIsSetAsideAndSavingWorks) {
+  fs::create_directories(savePath("dir"));
+  fs::create_directories(savePath("bak").string() + ".bak");  // where the backup goes
+  TempDataFolders::write(savePath("huge"), std::string(SaveFile::kMaxBytes + 1, ' '));
+  for (const char* account : {"dir", "bak", "huge"}) {
+    SCOPED_TRACE(account);
+    std::string log;
+    engine::Log::setCapture(&log);
+    UserData d = readBackAfterRestart(account);
+    engine::Log::setCapture(nullptr);
+    EXPECT_EQ(d.CurMoney, 5000);
+    EXPECT_NE(log.find("damaged"), std::string::npos) << log;
+    config().UserData.CurMoney = 77;
+    config().SaveJson();
+    config().SaveJson();  // the second one keeps a backup
+    EXPECT_EQ(readBackAfterRestart(account).CurMoney, 77);
+  }
+  EXPECT_TRUE(fs::is_directory(savePath("dir").string() + ".damaged-1"));
+  EXPECT_TRUE(fs::is_regular_file(savePath("bak").string() + ".bak"));
+  EXPECT_EQ(fs::file_size(savePath("huge").string() + ".damaged-1"), SaveFile::kMaxBytes + 1);
 }
 
 TEST_F(SaveFileTest, DamagedSavesAreNeverOverwrittenOrDeleted) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "engine/tasks/Routines.h"
@@ -121,6 +122,16 @@ TEST_F(StoneBalance, MinusAndAddSaveAndAnnounce) {
   EXPECT_EQ(currencyMessages, 2);
   SenceManger::Instance().AddMoney(250);
   EXPECT_EQ(savedMoney(), 250);
+}
+
+TEST_F(StoneBalance, AddMoneySaturatesAtTheIntegerLimit) {
+  money() = std::numeric_limits<int>::max() - 10;
+  SenceManger::Instance().AddMoney(5000);
+  EXPECT_EQ(money(), std::numeric_limits<int>::max());
+  EXPECT_EQ(savedMoney(), std::numeric_limits<int>::max());
+  SenceManger::Instance().AddMoney(std::numeric_limits<int>::max());
+  EXPECT_EQ(savedMoney(), std::numeric_limits<int>::max());
+  EXPECT_EQ(currencyMessages, 2);
 }
 
 TEST_F(StoneBalance, OnlyTheLatestPendingRewardRunsOneFrameLater) {

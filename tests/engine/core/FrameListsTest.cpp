@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/runtime/Engine.h"
+#include "tests/engine/support/Probe.h"
+
+using namespace engine;
+using enginetest::Probe;
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct AwakeOnly : Component {
+  void awake() override { calls.push_back("awake"); }
+};
+struct StepsOnly : Component {
+  void fixedUpdate() override { calls.push_back("step"); }
+};
+// Inherits its base's per-step hook and adds an update.
+struct StepsAndUpdates : StepsOnly {
+  void update() override { calls.push_back("update"); }
+};
+struct Late : Component {
+  ENGINE_COMPONENT(Late)
+ protected:
+  void lateUpdate() override { calls.push_back("late"); }
+};
+
+class FrameLists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    calls.clear();
+    Probe::journal().clear();
+    engine.clock().setTargetFrameRate(50);  // one physics step per frame
+  }
+  Engine engine;
+};
+
+}  // namespace
+
+TEST_F(FrameLists, AComponentIsListedForTheHooksItsTypeOverrides) {
+  static_assert(overriddenHooks<AwakeOnly>() == 0);
+  static_assert(overriddenHooks<StepsOnly>() == hooks::kFixedUpdate);
+  static_assert(overriddenHooks<StepsAndUpdates>() == (hooks::kFixedUpdate | hooks::kUpdate));
+  static_assert(overriddenHooks<Late>() == hooks::kLateUpdate);
+  static_assert(overriddenHooks<Probe>() == hooks::kAll);
+
+  GameObject& o = GameObject::create("o");
+  EXPECT_EQ(o.addComponent<AwakeOnly>().hooks(), 0);
+  engine.registry().add<Late>();
+  auto made = engine.registry().create("Late");
+  EXPECT_EQ(made->hooks(), hooks::kLateUpdate);
+  // Made outside the typed paths, a component keeps every hook.
+  EXPECT_EQ(o.addComponent(std::make_unique<StepsOnly>()).hooks(), hooks::kAll);
+}
+
+TEST_F(FrameLists, EachHookRunsInTheOrderTheComponentsWereAdded) {
+  GameObject& o = GameObject::create("o");
+  o.addComponent<StepsAndUpdates>();
+  o.addComponent<Late>();
+  o.addComponent<StepsOnly>();
+  o.addComponent<AwakeOnly>();
+  calls.clear();
+  engine.runFrames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"step", "step", "update", "late"}));
+}
+
+TEST_F(FrameLists, HooksAddedDuringAFrameWaitForTheirStart) {
+  struct Spawner : Component {
+    void update() override {
+      if (!spawned)
+        gameObject().addComponent<Probe>();
+      spawned = true;
+    }
+    bool spawned = false;
+  };
+  GameObject::create("o").addComponent<Spawner>();
+  engine.runFrames(1);
+  EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"probe:awake", "probe:enable"}));
+  Probe::journal().clear();
+  engine.runFrames(1);
+  EXPECT_EQ(Probe::journal(),
+            (std::vector<std::string>{"probe:start", "probe:step", "probe:update", "probe:late"}));
+}
+
+TEST_F(FrameLists, DestroyedComponentsLeaveEveryList) {
+  GameObject& o = GameObject::create("o");
+  Probe& first = o.addComponent<Probe>();
+  first.label = "first";
+  Probe& second = o.addComponent<Probe>();
+  second.label = "second";
+  engine.runFrames(1);
+  GameObject::destroy(first);
+  engine.runFrames(1);
+  Probe::journal().clear();
+  engine.runFrames(1);
+  EXPECT_EQ(Probe::journal(),
+            (std::vector<std::string>{"second:step", "second:update", "second:late"}));
+}
+
+TEST_F(FrameLists, GetComponentAnswersFollowTheComponents) {
+  GameObject& o = GameObject::create("o");
+  EXPECT_EQ(o.getComponent<StepsOnly>(), nullptr);  // remembered as none...
+  auto& derived = o.addComponent<StepsAndUpdates>();
+  EXPECT_EQ(o.getComponent<StepsOnly>(), &derived);  // ...until one is added
+  auto& plain = o.addComponent<StepsOnly>();
+  EXPECT_EQ(o.getComponent<StepsOnly>(), &derived);  // the first one wins
+  EXPECT_EQ(o.getComponent<StepsAndUpdates>(), &derived);
+  GameObject::destroy(derived);
+  EXPECT_EQ(o.getComponent<StepsOnly>(), &plain);  // one being destroyed no longer counts
+  EXPECT_EQ(o.getComponent<StepsAndUpdates>(), nullptr);
+  engine.runFrames(1);
+  EXPECT_EQ(o.getComponent<StepsOnly>(), &plain);
+  GameObject::destroy(o);
+  EXPECT_EQ(o.getComponent<StepsOnly>(), nullptr);
+}
+
+TEST_F(FrameLists, WorldPoseFollowsEveryChangeAbove) {
+  GameObject& a = GameObject::create("a");
+  GameObject& b = GameObject::create("b", &a.transform());
+  GameObject& c = GameObject::create("c", &b.transform());
+  c.transform().setLocalPosition({0, 0, 1});
+  EXPECT_EQ(c.transform().position(), (Vec3{0, 0, 1}));
+  unsigned long long read = c.transform().version();
+
+  // Two changes above with no read between, then one below: all of them count.
+  a.transform().setLocalScale({2, 2, 2});
+  a.transform().setLocalEulerAngles({0, 90, 0});
+  b.transform().setLocalPosition({1, 0, 0});
+  EXPECT_NE(c.transform().version(), read);
+  Vec3 p = c.transform().position();
+  EXPECT_NEAR(p.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(p.z, -2.0f, 1e-4f);
+  EXPECT_EQ(c.transform().lossyScale(), (Vec3{2, 2, 2}));
+  EXPECT_NEAR(c.transform().eulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(c.transform().version(), c.transform().version());  // reading changes nothing
+
+  GameObject& d = GameObject::create("d");
+  d.transform().setPosition({0, 5, 0});
+  read = c.transform().version();
+  b.transform().setParent(&d.transform(), false);
+  EXPECT_NE(c.transform().version(), read);
+  EXPECT_EQ(c.transform().lossyScale(), (Vec3{1, 1, 1}));
+  EXPECT_NEAR(Vec3::distance(c.transform().position(), {1, 5, 1}), 0.0f, 1e-5f);
+  EXPECT_NEAR(c.transform().inverseTransformPoint({1, 5, 1}).length(), 0.0f, 1e-5f);
+}
+
+TEST_F(FrameLists, DestroyingAChildThenItsParentInOneFrameEndsEachOnce) {
+  GameObject& parent = GameObject::create("parent");
+  parent.addComponent<Probe>().label = "parent";
+  GameObject& child = GameObject::create("child", &parent.transform());
+  child.addComponent<Probe>().label = "child";
+  GameObject::destroy(child);
+  GameObject::destroy(parent);
+  Probe::journal().clear();
+  engine.runFrames(1);
+  EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"child:disable", "child:destroy",
+                                                        "parent:disable", "parent:destroy"}));
+  EXPECT_EQ(engine.world().objectCount(), 0u);
+}
