@@ -9,8 +9,8 @@
 // Runs back to back from the lobby, the three modes in turn: Exploration ended by a
 // death every other time (the spirit power runs out high in the empty sky and the
 // revive is declined), every other run ended from the pause panel after a short
-// flight. Back in the lobby each time, the live counts go to the log as
-// "live counts at lobby-N: ...".
+// flight. Back in the lobby each time, three seconds on, the live counts go to the
+// log as "live counts at lobby-N: ...".
 inline std::string SoakScript(int runs) {
   const int modeToggleX[] = {206, 540, 874};  // 探索, 竞速, 任务
   std::ostringstream s;
@@ -34,7 +34,7 @@ inline std::string SoakScript(int runs) {
     }
     s << "WAIT_PANEL SettlementPanel\n+5 down 540 535\n+2 up\n"  // 领取灵石
       << "WAIT_SCENE Main\nWAIT_PANEL LobbyPanel\n"
-      << "+30 COUNTS lobby-" << run + 1 << "\n";
+      << "+90 COUNTS lobby-" << run + 1 << "\n";  // once what the return set off has ended
   }
   s << "QUIT\n";
   return s.str();
