@@ -14,7 +14,9 @@
 
 // The built game run as a player runs it: its own process, a data folder of its
 // own (XDG_DATA_HOME points into a temporary folder), an input script. Several runs
-// of one session share the folder, as starts of the game on one machine do.
+// of one session share the folder, as starts of the game on one machine do. The
+// folder goes when the session does, unless FS_KEEP_SESSIONS is set (to look at the
+// pictures and the log of a failed session).
 class GameSession {
  public:
   struct Outcome {
