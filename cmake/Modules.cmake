@@ -18,9 +18,13 @@ function(fs_module name)
   endif()
 endfunction()
 
-# fs_test(NAME DIRS dir... LIBS lib...): one GoogleTest executable from the folders' .cpp files.
+# fs_test(NAME DIRS dir... LIBS lib... [TIMEOUT seconds]): one GoogleTest executable from the
+# folders' .cpp files; each test may take TIMEOUT seconds (120 unless told).
 function(fs_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DIRS;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
@@ -31,5 +35,5 @@ function(fs_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()

@@ -5,11 +5,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/QuitOnSignal.h"
 #include "engine/render/RenderModule.h"
+#include "engine/setup/InputReplaySetup.h"
 #include "engine/setup/LaunchOptions.h"
-#include "engine/window/InputReplayModule.h"
+#include "engine/window/ReplayConditions.h"
 #include "game/setup/GameSetup.h"
+
+namespace {
+
+// A step of the --input script failed: the run did not go as scripted.
+constexpr int kReplayFailed = 3;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,10 +37,16 @@ int main(int argc, char** argv) {
   try {
     engine::Log::openFile(engine::Paths::persistentData() / "game.log");
     engine::Settings::load();
+    if (launch.seed)
+      engine::Random::seed(*launch.seed);
     auto engine = CreateGameEngine(launch.engine);
+    engine->addModule(std::make_unique<engine::QuitOnSignal>());
+    engine::InputReplayModule* replay = nullptr;
     if (!launch.inputScript.empty()) {
-      engine->addModule(std::make_unique<engine::InputReplayModule>(
-          engine::InputReplay::load(launch.inputScript)));
+      engine::ReplayConditions conditions;
+      AddGameReplayConditions(conditions);
+      replay = &engine::addInputReplay(*engine, engine::InputReplay::load(launch.inputScript),
+                                       std::move(conditions));
     }
     engine->loadScene(launch.scene);
     engine->runLoop(launch.frames);
@@ -38,7 +54,11 @@ int main(int argc, char** argv) {
       if (auto* renderer = engine->module<engine::RenderModule>())
         renderer->saveScreenshot(launch.screenshot);
     }
+    if (int signal = engine::QuitOnSignal::received())
+      engine::Log::info("asked to stop by signal ", signal);
     engine::Log::info("quit after ", engine->clock().frameCount(), " frames");
+    if (replay && replay->failure())
+      return kReplayFailed;
   } catch (const std::exception& e) {
     engine::Log::error("fatal: ", e.what());
     return 1;

@@ -21,6 +21,8 @@ class AudioBackend {
   virtual bool isPlaying(int channel) const = 0;
   // Channels sounding now, across all sources.
   virtual int playingCount() const = 0;
+  // Channels held open by sources, sounding or not.
+  virtual int openChannelCount() const = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/LiveCounts.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ AudioModule::~AudioModule() {
 
 void AudioModule::registerComponents(ComponentRegistry& registry) {
   registry.add<AudioSource>();
+}
+
+void AudioModule::countLive(LiveCounts& counts) const {
+  counts.soundSources += static_cast<std::size_t>(backend_->openChannelCount());
 }
 
 std::shared_ptr<AudioBackend> AudioModule::currentBackend() {

@@ -17,6 +17,7 @@ class AudioModule : public Module {
 
   const char* name() const override { return "audio"; }
   void registerComponents(ComponentRegistry& registry) override;
+  void countLive(LiveCounts& counts) const override;
 
   AudioBackend& backend() { return *backend_; }
   bool realDevice() const { return realDevice_; }

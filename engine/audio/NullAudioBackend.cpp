@@ -60,4 +60,11 @@ int NullAudioBackend::playingCount() const {
   return count;
 }
 
+int NullAudioBackend::openChannelCount() const {
+  int count = 0;
+  for (const Channel& c : channels_)
+    count += c.open ? 1 : 0;
+  return count;
+}
+
 }  // namespace engine

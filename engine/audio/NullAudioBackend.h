@@ -18,6 +18,7 @@ class NullAudioBackend : public AudioBackend {
   void setVolume(int /*channel*/, float /*volume*/) override {}
   bool isPlaying(int channel) const override;
   int playingCount() const override;
+  int openChannelCount() const override;
 
  private:
   struct Channel {

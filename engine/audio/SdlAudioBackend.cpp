@@ -123,4 +123,8 @@ int SdlAudioBackend::playingCount() const {
   return allocated_ > 0 ? Mix_Playing(-1) : 0;
 }
 
+int SdlAudioBackend::openChannelCount() const {
+  return allocated_ - static_cast<int>(freeChannels_.size());
+}
+
 }  // namespace engine

@@ -31,6 +31,7 @@ class SdlAudioBackend : public AudioBackend {
   void setVolume(int channel, float volume) override;
   bool isPlaying(int channel) const override;
   int playingCount() const override;
+  int openChannelCount() const override;
 
  private:
   // The clip converted to the device's interleaved 16-bit stereo; the chunk points into pcm.

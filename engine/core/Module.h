@@ -3,6 +3,7 @@
 namespace engine {
 
 class ComponentRegistry;
+struct LiveCounts;
 
 // A backend of the engine (rendering, physics, audio, network, ...). The main
 // loop calls these at their places in the frame.
@@ -16,6 +17,8 @@ class Module {
   virtual void render() {}
   virtual void endFrame() {}
   virtual bool wantsQuit() const { return false; }
+  // Adds what this backend holds alive (sound channels, render targets).
+  virtual void countLive(LiveCounts& /*counts*/) const {}
 };
 
 }  // namespace engine

@@ -188,6 +188,21 @@ void World::refreshActive(GameObject& object) {
   }
 }
 
+std::size_t World::liveObjectCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(objects_.begin(), objects_.end(),
+                    [](const auto& o) { return *o->alive_ && !o->destroyRequested_; }));
+}
+
+std::size_t World::liveComponentCount() const {
+  std::size_t count = 0;
+  for (const auto& o : objects_) {
+    if (*o->alive_ && !o->destroyRequested_)
+      count += o->components_.size();
+  }
+  return count;
+}
+
 void World::destroy(GameObject& object) {
   if (object.destroyRequested_)
     return;

@@ -34,6 +34,9 @@ class World {
   void destroy(Component& component);
   void dontDestroyOnLoad(GameObject& object);
   std::size_t objectCount() const { return objects_.size(); }
+  // Objects neither destroyed nor waiting for it, and the components on them.
+  std::size_t liveObjectCount() const;
+  std::size_t liveComponentCount() const;
 
   Scene& activeScene() { return *activeScene_; }
   Scene& persistentScene() { return *persistentScene_; }

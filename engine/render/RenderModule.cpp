@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Clock.h"
+#include "engine/core/LiveCounts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -123,6 +124,11 @@ void RenderModule::beginFrame() {
     return;
   window_->pollEvents();
   Screen::setSize(window_->width(), window_->height());
+}
+
+void RenderModule::countLive(LiveCounts& counts) const {
+  counts.renderTargets += pool_->createdCount();
+  counts.renderTargetsInUse += pool_->inUseCount();
 }
 
 bool RenderModule::wantsQuit() const {

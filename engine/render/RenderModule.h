@@ -38,6 +38,7 @@ class RenderModule : public Module {
   void render() override;
   void endFrame() override;
   bool wantsQuit() const override;
+  void countLive(LiveCounts& counts) const override;
 
   // The running renderer, or null.
   static RenderModule* current();

@@ -120,6 +120,17 @@ bool Engine::quitRequested() const {
   return false;
 }
 
+LiveCounts Engine::liveCounts() const {
+  LiveCounts counts;
+  counts.objects = world_->liveObjectCount();
+  counts.components = world_->liveComponentCount();
+  counts.tweens = tweens_->activeCount();
+  counts.routines = routines_->waitingCount();
+  for (const auto& m : modules_)
+    m->countLive(counts);
+  return counts;
+}
+
 void Engine::runLoop(long long maxFrames) {
   using Steady = std::chrono::steady_clock;
   auto last = Steady::now();
@@ -127,7 +138,7 @@ void Engine::runLoop(long long maxFrames) {
     if (quitRequested())
       break;
     double frameLength = 1.0 / std::max(1, clock_.targetFrameRate());
-    if (options_.headless) {
+    if (options_.stepsClock()) {
       frame(frameLength);
       continue;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Clock.h"
+#include "engine/core/LiveCounts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Module.h"
 #include "engine/core/World.h"
@@ -58,13 +59,16 @@ class Engine {
   // True when the condition held within `maxFrames` frames.
   bool runUntil(const std::function<bool()>& condition, int maxFrames);
 
-  // The main loop: real time and a frame limiter, or (headless) one target frame
-  // per loop. Ends when asked, when a backend wants to quit, or after maxFrames.
+  // The main loop: real time and a frame limiter, or (headless or offscreen) one
+  // target frame per loop. Ends when asked, when a backend wants to quit, or after maxFrames.
   void runLoop(long long maxFrames = -1);
   void requestQuit() { quit_ = true; }
   bool quitRequested() const;
 
   void loadScene(const std::string& path) { world_->loadScene(path); }
+
+  // What the world, the schedulers and every backend hold alive now.
+  LiveCounts liveCounts() const;
 
  private:
   void bindAll();

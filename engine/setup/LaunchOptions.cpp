@@ -62,6 +62,11 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
       out.screenshot = value(i, a);
     } else if (a == "--input") {
       out.inputScript = value(i, a);
+    } else if (a == "--seed") {
+      long long seed = parseCount(a, value(i, a));
+      if (seed > 0xFFFFFFFFLL)
+        throw std::invalid_argument("--seed must be below 4294967296");
+      out.seed = static_cast<std::uint32_t>(seed);
     } else {
       throw std::invalid_argument("unknown option \"" + a + "\" (try --help)");
     }
@@ -74,12 +79,15 @@ std::string LaunchOptions::usage(const std::string& program) {
          " [options]\n"
          "  --help             show this text\n"
          "  --headless         no window, no sound device; the clock advances one frame per loop\n"
-         "  --offscreen        render for real without a display\n"
+         "  --offscreen        render for real without a display; the clock as with --headless\n"
          "  --size WxH         window or image size (default 540x960)\n"
          "  --frames N         quit after N frames\n"
          "  --scene PATH       start in another scene than Scenes/Main\n"
          "  --screenshot FILE  write the last frame as PNG before quitting (with --frames)\n"
-         "  --input FILE       replay timed pointer and key events from FILE\n";
+         "  --input FILE       play a script from FILE: timed pointer and key events, waits\n"
+         "                     for scenes and panels, pictures; a step that fails ends the\n"
+         "                     game with exit code 3\n"
+         "  --seed N           draw the same random numbers every run (maps, rivals, items)\n";
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,9 @@ struct LaunchOptions {
   EngineOptions engine;
   long long frames = -1;  // quit after this many frames; -1 runs until closed
   std::string scene = "Scenes/Main";
-  std::string screenshot;   // PNG written from the last frame before quitting
-  std::string inputScript;  // timed pointer and key events to replay
+  std::string screenshot;             // PNG written from the last frame before quitting
+  std::string inputScript;            // timed pointer and key events to replay
+  std::optional<std::uint32_t> seed;  // fixes the engine's random generator
   bool help = false;
 
   // Parses the arguments after the program name; throws std::invalid_argument

@@ -1,6 +1,7 @@
 #include "engine/window/InputReplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -30,6 +31,104 @@ float number(const std::string& word, int line) {
   return v;
 }
 
+bool isFrameWord(const std::string& word) {
+  return !word.empty() &&
+         (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '+' || word[0] == '-');
+}
+
+std::int64_t frameOf(const std::string& word, int line, bool& relative) {
+  relative = word[0] == '+';
+  std::string digits = relative ? word.substr(1) : word;
+  std::size_t used = 0;
+  std::int64_t frame = -1;
+  try {
+    frame = std::stoll(digits, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (digits.empty() || used != digits.size() || frame < 0 ||
+      !std::isdigit(static_cast<unsigned char>(digits[0])))
+    fail(line, "\"" + word + "\" is not a frame number");
+  return frame;
+}
+
+void parsePointer(const std::vector<std::string>& w, int line, InputReplay::Event& e) {
+  using Kind = InputReplay::Kind;
+  e.kind = w[0] == "down" ? Kind::PointerDown : w[0] == "up" ? Kind::PointerUp : Kind::PointerMove;
+  if (w.size() == 3) {
+    e.canvasPosition = Vec2{number(w[1], line), number(w[2], line)};
+  } else if (w.size() != 1 || e.kind == Kind::PointerMove) {
+    fail(line, w[0] + " needs X and Y" + (e.kind == Kind::PointerMove ? "" : " or nothing"));
+  }
+}
+
+void parseKey(const std::vector<std::string>& w, int line, InputReplay::Event& e) {
+  e.kind = w[0] == "key-down" ? InputReplay::Kind::KeyDown : InputReplay::Kind::KeyUp;
+  if (w.size() != 2)
+    fail(line, w[0] + " needs one key name");
+  auto key = KeyMap::fromName(w[1]);
+  if (!key)
+    fail(line, "unknown key \"" + w[1] + "\"");
+  e.key = *key;
+}
+
+void parseWait(const std::vector<std::string>& w, int line, InputReplay::Event& e) {
+  e.kind = InputReplay::Kind::Wait;
+  e.condition = w[0].substr(5);
+  if (e.condition.empty() || w.size() < 2 || w.size() > 3)
+    fail(line, "a wait is WAIT_CONDITION WHAT [SECONDS]");
+  e.argument = w[1];
+  if (w.size() == 3) {
+    e.timeoutSeconds = number(w[2], line);
+    if (!(e.timeoutSeconds > 0))
+      fail(line, "the time-out must be more than 0 seconds");
+  }
+}
+
+void parseNamed(const std::vector<std::string>& w, int line, InputReplay::Event& e) {
+  using Kind = InputReplay::Kind;
+  e.kind = w[0] == "SHOT" ? Kind::Shot : w[0] == "COUNTS" ? Kind::Counts : Kind::Text;
+  if (w.size() != 2)
+    fail(line, w[0] + " needs one name");
+  e.argument = w[1];
+}
+
+void parseStep(const std::vector<std::string>& w, int line, bool afterFrame,
+               InputReplay::Event& e) {
+  const std::string& name = w[0];
+  if (name == "down" || name == "up" || name == "move") {
+    parsePointer(w, line, e);
+  } else if (name == "key-down" || name == "key-up") {
+    parseKey(w, line, e);
+  } else if (name == "type") {
+    if (w.size() < 2)
+      fail(line, "type needs the text to type");
+    e.kind = InputReplay::Kind::Type;
+    for (std::size_t i = 1; i < w.size(); ++i)
+      e.argument += (i > 1 ? " " : "") + w[i];
+  } else if (name == "AIM") {
+    if (w.size() != 5)
+      fail(line, "AIM needs X Y RADIUS OBJECT");
+    e.kind = InputReplay::Kind::Aim;
+    e.canvasPosition = Vec2{number(w[1], line), number(w[2], line)};
+    e.radius = number(w[3], line);
+    e.argument = w[4];
+  } else if (name.rfind("WAIT_", 0) == 0) {
+    parseWait(w, line, e);
+  } else if (name == "SHOT" || name == "COUNTS" || name == "TEXT") {
+    parseNamed(w, line, e);
+  } else if (name == "QUIT") {
+    if (w.size() != 1)
+      fail(line, "QUIT takes nothing after it");
+    e.kind = InputReplay::Kind::Quit;
+  } else {
+    const char* steps =
+        " (down, up, move, key-down, key-up, type, AIM, WAIT_..., SHOT, COUNTS, TEXT, QUIT)";
+    fail(line, afterFrame ? "unknown event \"" + name + "\"" + steps
+                          : "\"" + name + "\" is not a frame number nor a step" + steps);
+  }
+}
+
 }  // namespace
 
 InputReplay InputReplay::parse(const std::string& text) {
@@ -47,42 +146,29 @@ InputReplay InputReplay::parse(const std::string& text) {
     if (w.empty())
       continue;
     Event e;
-    std::size_t used = 0;
-    try {
-      e.frame = std::stoll(w[0], &used);
-    } catch (const std::exception&) {
-      used = 0;
+    e.line = lineNumber;
+    e.relative = true;
+    const bool framed = isFrameWord(w[0]);
+    if (framed) {
+      e.frame = frameOf(w[0], lineNumber, e.relative);
+      w.erase(w.begin());
+      if (w.empty())
+        fail(lineNumber, "missing event after the frame number");
     }
-    if (used != w[0].size() || e.frame < 0)
-      fail(lineNumber, "\"" + w[0] + "\" is not a frame number");
-    if (w.size() < 2)
-      fail(lineNumber, "missing event after the frame number");
-    const std::string& name = w[1];
-    if (name == "down" || name == "up" || name == "move") {
-      e.kind = name == "down" ? Kind::PointerDown
-               : name == "up" ? Kind::PointerUp
-                              : Kind::PointerMove;
-      if (w.size() == 4) {
-        e.canvasPosition = Vec2{number(w[2], lineNumber), number(w[3], lineNumber)};
-      } else if (w.size() != 2 || e.kind == Kind::PointerMove) {
-        fail(lineNumber,
-             name + " needs X and Y" + (e.kind == Kind::PointerMove ? "" : " or nothing"));
-      }
-    } else if (name == "key-down" || name == "key-up") {
-      e.kind = name == "key-down" ? Kind::KeyDown : Kind::KeyUp;
-      if (w.size() != 3)
-        fail(lineNumber, name + " needs one key name");
-      auto key = KeyMap::fromName(w[2]);
-      if (!key)
-        fail(lineNumber, "unknown key \"" + w[2] + "\"");
-      e.key = *key;
-    } else {
-      fail(lineNumber, "unknown event \"" + name + "\" (down, up, move, key-down, key-up)");
-    }
+    parseStep(w, lineNumber, framed, e);
     replay.events_.push_back(e);
   }
-  std::stable_sort(replay.events_.begin(), replay.events_.end(),
-                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  // Within a run of lines with a FRAME, frame order (file order within a frame).
+  std::size_t begin = 0;
+  auto& steps = replay.events_;
+  while (begin < steps.size()) {
+    std::size_t end = begin;
+    while (end < steps.size() && !steps[end].relative)
+      ++end;
+    std::stable_sort(steps.begin() + begin, steps.begin() + end,
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    begin = end + 1;
+  }
   return replay;
 }
 
@@ -99,29 +185,32 @@ InputReplay InputReplay::load(const std::filesystem::path& file) {
   return parse(text.str());
 }
 
-void InputReplay::feedUpTo(std::int64_t frame, int screenWidth, int screenHeight) {
-  while (next_ < events_.size() && events_[next_].frame <= frame) {
-    const Event& e = events_[next_++];
-    if (e.canvasPosition) {
-      Input::movePointer({e.canvasPosition->x * screenWidth / kCanvasWidth,
-                          e.canvasPosition->y * screenHeight / kCanvasHeight});
-    }
-    switch (e.kind) {
-      case Kind::PointerDown:
-        Input::pressButton(0);
-        break;
-      case Kind::PointerUp:
-        Input::releaseButton(0);
-        break;
-      case Kind::PointerMove:
-        break;
-      case Kind::KeyDown:
-        Input::pressKey(e.key);
-        break;
-      case Kind::KeyUp:
-        Input::releaseKey(e.key);
-        break;
-    }
+void InputReplay::feed(const Event& e, int screenWidth, int screenHeight) {
+  if (!e.isInput())
+    return;
+  if (e.canvasPosition) {
+    Input::movePointer({e.canvasPosition->x * screenWidth / kCanvasWidth,
+                        e.canvasPosition->y * screenHeight / kCanvasHeight});
+  }
+  switch (e.kind) {
+    case Kind::PointerDown:
+    case Kind::Aim:
+      Input::pressButton(0);
+      break;
+    case Kind::PointerUp:
+      Input::releaseButton(0);
+      break;
+    case Kind::KeyDown:
+      Input::pressKey(e.key);
+      break;
+    case Kind::KeyUp:
+      Input::releaseKey(e.key);
+      break;
+    case Kind::Type:
+      Input::typeText(e.argument);
+      break;
+    default:
+      break;
   }
 }
 

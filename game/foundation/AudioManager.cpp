@@ -15,6 +15,11 @@ void AudioManager::start() {
   _audioSourceObj = gameObject();
 }
 
+void AudioManager::onDestroy() {
+  if (_earlyHost && !_earlyHost->destroyRequested())
+    engine::GameObject::destroy(*_earlyHost);
+}
+
 engine::GameObject& AudioManager::Host() {
   if (!_audioSourceObj) {
     // Before this manager's first frame, or after its object went: a host of its own
@@ -22,6 +27,7 @@ engine::GameObject& AudioManager::Host() {
     engine::GameObject& sound = engine::GameObject::create("Sound");
     engine::GameObject::dontDestroyOnLoad(sound);
     _audioSourceObj = sound;
+    _earlyHost = sound;
   }
   return *_audioSourceObj;
 }

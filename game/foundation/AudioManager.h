@@ -30,10 +30,16 @@ class AudioManager : public SingletonMonoBase<AudioManager> {
 
  protected:
   void start() override;
+  void onDestroy() override;
 
  private:
   engine::GameObject& Host();
 
   engine::Ref<engine::GameObject> _audioSourceObj;
+  // The persistent "Sound" host this manager made before its first frame. It goes
+  // with the manager: a manager lives with its scene, and without this each scene
+  // load that plays a sound early (every run's set-up, every return to the lobby)
+  // would leave one more host, its sources and their sound channels behind.
+  engine::Ref<engine::GameObject> _earlyHost;
   std::map<std::string, engine::Ref<engine::AudioSource>> _audioDict;
 };

@@ -1,10 +1,12 @@
 #include "game/setup/GameSetup.h"
 
 #include "engine/setup/EngineSetup.h"
+#include "engine/window/ReplayConditions.h"
 #include "game/effects/EffectsComponents.h"
 #include "game/extras/ExtrasComponents.h"
 #include "game/flow/FlowComponents.h"
 #include "game/foundation/FoundationComponents.h"
+#include "game/foundation/UIManager.h"
 #include "game/menus/MenusComponents.h"
 #include "game/online/OnlineComponents.h"
 #include "game/race/RaceComponents.h"
@@ -17,6 +19,26 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterRaceComponents(registry);
   RegisterEffectsComponents(registry);
   RegisterExtrasComponents(registry);
+}
+
+namespace {
+
+// Open: registered, alive, shown, and not on its way out at the end of this frame.
+bool PanelIsOpen(const std::string& panelName) {
+  if (!UIManager::HasInstance())
+    return false;
+  const auto& panels = UIManager::Instance().panelDict;
+  auto it = panels.find(panelName);
+  if (it == panels.end() || !it->second)
+    return false;
+  const engine::GameObject& object = it->second->gameObject();
+  return object.activeInHierarchy() && !object.destroyRequested();
+}
+
+}  // namespace
+
+void AddGameReplayConditions(engine::ReplayConditions& conditions) {
+  conditions.add("PANEL", PanelIsOpen);
 }
 
 std::unique_ptr<engine::Engine> CreateGameEngine(const engine::EngineOptions& options) {

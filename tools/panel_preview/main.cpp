@@ -12,9 +12,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/render/RenderModule.h"
+#include "engine/setup/InputReplaySetup.h"
 #include "engine/setup/LaunchOptions.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/window/InputReplayModule.h"
+#include "engine/window/ReplayConditions.h"
 #include "game/data/ConfigManger.h"
 #include "game/foundation/GameUtil.h"
 #include "game/foundation/UIManager.h"
@@ -124,8 +125,10 @@ int Run(const PreviewOptions& options) {
   engine::Settings::load();
   auto engine = CreateGameEngine(options.launch.engine);
   if (!options.launch.inputScript.empty()) {
-    engine->addModule(std::make_unique<engine::InputReplayModule>(
-        engine::InputReplay::load(options.launch.inputScript)));
+    engine::ReplayConditions conditions;
+    AddGameReplayConditions(conditions);
+    engine::addInputReplay(*engine, engine::InputReplay::load(options.launch.inputScript),
+                           std::move(conditions));
   }
   // As if the game had started already: the entry component then opens no panels of
   // its own and the scene is only a background.

@@ -38,6 +38,25 @@ TEST_F(AudioManagerTest, SoundBeforeTheFirstFrameGoesToAPersistentHost) {
   EXPECT_EQ(button->gameObject().scene(), &engine->world().persistentScene());
 }
 
+TEST_F(AudioManagerTest, ThePersistentHostGoesWithItsManager) {
+  // A manager per scene, each asked for a sound before its first frame, as the
+  // lobby and every map are: no host, source or channel stays behind them.
+  const auto before = engine->liveCounts();
+  for (int scene = 0; scene < 3; ++scene) {
+    auto& object = engine::GameObject::create("Audio");
+    auto& manager = object.addComponent<AudioManager>();
+    manager.PlayAudio("Login", true, 0.5f);
+    engine->runFrames(1);
+    EXPECT_TRUE(manager.SourceOf("Login")->isPlaying());
+    engine::GameObject::destroy(object);
+    engine->runFrames(1);
+  }
+  EXPECT_EQ(engine::GameObject::find("Sound"), nullptr);
+  const auto after = engine->liveCounts();
+  EXPECT_EQ(after.objects, before.objects);
+  EXPECT_EQ(after.soundSources, before.soundSources);
+}
+
 TEST_F(AudioManagerTest, MissingClipStillCachesASilentSource) {
   auto& manager = engine::GameObject::create("Audio").addComponent<AudioManager>();
   manager.PlayAudio("NoSuchClip", false, 1.0f);

@@ -1,0 +1,104 @@
+#include "engine/setup/InputReplaySetup.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/ProcessMemory.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+bool sceneIsLoaded(const std::string& nameOrPath) {
+  World& world = World::current();
+  const Scene& scene = world.activeScene();
+  return !world.sceneLoadPending() && (scene.name() == nameOrPath || scene.path() == nameOrPath);
+}
+
+bool takePicture(const std::string& name) {
+  RenderModule* renderer = RenderModule::current();
+  if (!renderer)
+    return false;
+  if (!renderer->drawsPixels()) {
+    Log::info("no picture ", name, ": nothing is drawn in this run");
+    return true;
+  }
+  return renderer->saveScreenshot(name + ".png");
+}
+
+// "Panel/Label": the first active object named Label under the active Panel.
+GameObject* findShown(const std::string& path) {
+  auto slash = path.find('/');
+  GameObject* object = GameObject::find(path.substr(0, slash));
+  if (!object || slash == std::string::npos)
+    return object;
+  const std::string rest = path.substr(slash + 1);
+  const std::string name = rest.substr(0, rest.find('/'));
+  std::function<GameObject*(GameObject&)> search = [&](GameObject& o) -> GameObject* {
+    for (Transform* child : o.transform().children()) {
+      GameObject& c = child->gameObject();
+      if (!c.activeInHierarchy() || c.destroyRequested())
+        continue;
+      if (c.name() == name) {
+        if (rest.find('/') == std::string::npos)
+          return &c;
+        return nullptr;
+      }
+      if (GameObject* hit = search(c))
+        return hit;
+    }
+    return nullptr;
+  };
+  return search(*object);
+}
+
+std::optional<std::string> textShownBy(const std::string& objectName) {
+  GameObject* object = findShown(objectName);
+  auto* text = object ? object->getComponent<ui::Text>() : nullptr;
+  if (!text)
+    return std::nullopt;
+  return text->text();
+}
+
+std::optional<Vec2> screenOffsetOf(const std::string& objectName) {
+  GameObject* object = GameObject::find(objectName);
+  Camera* camera = Camera::main();
+  if (!object || !camera)
+    return std::nullopt;
+  Vec3 p = camera->worldToScreenPoint(object->transform().position());
+  const float halfWidth = std::max(1, Screen::width()) * 0.5f;
+  const float halfHeight = std::max(1, Screen::height()) * 0.5f;
+  if (p.z <= 0.0f)
+    return Vec2{p.x < halfWidth ? -1.0f : 1.0f, 0.0f};
+  return Vec2{(p.x - halfWidth) / halfWidth, (p.y - halfHeight) / halfHeight};
+}
+
+}  // namespace
+
+InputReplayModule& addInputReplay(Engine& engine, InputReplay replay, ReplayConditions conditions) {
+  conditions.add("SCENE", sceneIsLoaded);
+  conditions.add("OBJECT",
+                 [](const std::string& name) { return GameObject::find(name) != nullptr; });
+  InputReplayModule::Actions actions;
+  actions.screenshot = takePicture;
+  actions.reportCounts = [&engine](const std::string& label) { logLiveCounts(engine, label); };
+  actions.shownText = textShownBy;
+  actions.screenOffset = screenOffsetOf;
+  return engine.addModule(
+      std::make_unique<InputReplayModule>(std::move(replay), std::move(conditions), actions));
+}
+
+void logLiveCounts(const Engine& engine, const std::string& label) {
+  Log::info("live counts at ", label, ": ", engine.liveCounts().describe(),
+            " resident-kb=", ProcessMemory::residentBytes() / 1024);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/Engine.h"
+#include "engine/window/InputReplayModule.h"
+
+namespace engine {
+
+// Adds the player of an input script to the engine, with the engine's own
+// conditions besides those given: WAIT_SCENE (the active scene, by name or path,
+// with no load pending) and WAIT_OBJECT (an active object of that name). Its
+// pictures come from the renderer (headless, where nothing is drawn, none is
+// written and the step passes), its reports go to the log.
+InputReplayModule& addInputReplay(Engine& engine, InputReplay replay,
+                                  ReplayConditions conditions = {});
+
+// One log line: "live counts at LABEL: objects=... resident-kb=N".
+void logLiveCounts(const Engine& engine, const std::string& label);
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/setup/InputReplaySetup.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/QuitOnSignal.h"
+#include "engine/setup/EngineSetup.h"
+#include "engine/tasks/Routines.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/support/TempAssets.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::InputReplay;
+using engine::Log;
+
+engine::Routine WaitAMinute() {
+  co_await engine::waitRealSeconds(60);
+}
+
+class ReplaySetup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::setCapture(&log);
+    engine = engine::createEngine(engine::EngineOptions{});
+  }
+  void TearDown() override {
+    engine.reset();
+    Log::setCapture(nullptr);
+  }
+  bool logged(const std::string& text) const { return log.find(text) != std::string::npos; }
+
+  enginetest::TempAssets assets;
+  std::string log;
+  std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_F(ReplaySetup, WaitsForTheSceneAndAnObjectThenLogsTextsAndCounts) {
+  assets.write("Scenes/Field.json", R"({ "objects": [ { "name": "Ground" } ] })");
+  auto& replay = engine::addInputReplay(*engine, InputReplay::parse("WAIT_SCENE Field 1\n"
+                                                                    "WAIT_OBJECT Gate 1\n"
+                                                                    "TEXT Title\n"
+                                                                    "COUNTS gate\n"
+                                                                    "SHOT gate\n"
+                                                                    "QUIT\n"));
+  engine->loadScene("Scenes/Field");
+  engine->runFrames(5);
+  EXPECT_TRUE(logged("WAIT_SCENE Field held at frame 2"));
+  EXPECT_FALSE(replay.finished());
+  GameObject::create("Gate");
+  GameObject::create("Title").addComponent<engine::ui::Text>().setText("灵石 120");
+  engine->runLoop(10);
+  EXPECT_FALSE(replay.failure()) << *replay.failure();
+  EXPECT_TRUE(replay.finished());
+  EXPECT_TRUE(logged("WAIT_OBJECT Gate held at frame 6"));
+  EXPECT_TRUE(logged("text of Title at frame 6: \"灵石 120\""));
+  EXPECT_TRUE(logged("live counts at gate: objects=3 components=2 tweens=0"));
+  EXPECT_TRUE(logged("resident-kb="));
+  EXPECT_TRUE(logged("no picture gate: nothing is drawn")) << "headless draws nothing";
+}
+
+TEST_F(ReplaySetup, AWaitForAnObjectThatIsBeingDestroyedDoesNotHold) {
+  auto& gate = GameObject::create("Gate");
+  GameObject::destroy(gate);
+  auto& replay = engine::addInputReplay(*engine, InputReplay::parse("WAIT_OBJECT Gate 0.1\n"));
+  engine->runLoop(20);
+  ASSERT_TRUE(replay.failure());
+}
+
+TEST_F(ReplaySetup, LiveCountsFollowWhatIsCreatedAndWhatGoes) {
+  auto before = engine->liveCounts();
+  auto& holder = GameObject::create("Holder");
+  auto& source =
+      GameObject::create("Bell", &holder.transform()).addComponent<engine::AudioSource>();
+  source.setClip(std::make_shared<engine::AudioClip>("bell", std::vector<float>(4410, 0.1f)));
+  source.setLoop(true);
+  source.play();
+  float value = 0;
+  engine::Tween::floatFromTo(0, 1, 5, [&](float v) { value = v; });
+  engine::Routines::start(WaitAMinute(), holder);
+  auto during = engine->liveCounts();
+  EXPECT_EQ(during.objects, before.objects + 2);
+  EXPECT_EQ(during.components, before.components + 1);
+  EXPECT_EQ(during.tweens, before.tweens + 1);
+  EXPECT_EQ(during.routines, before.routines + 1);
+  EXPECT_EQ(during.soundSources, before.soundSources + 1);
+
+  GameObject::destroy(holder);
+  EXPECT_EQ(engine->liveCounts().objects, before.objects) << "on its way out already";
+  engine->runFrames(600);
+  auto after = engine->liveCounts();
+  EXPECT_EQ(after.objects, before.objects);
+  EXPECT_EQ(after.components, before.components);
+  EXPECT_EQ(after.tweens, before.tweens) << "the tween finished";
+  EXPECT_EQ(after.routines, before.routines) << "its host is gone";
+  EXPECT_EQ(after.soundSources, before.soundSources);
+}
+
+TEST(QuitOnSignal, ASignalEndsTheMainLoopAtTheEndOfItsFrame) {
+  engine::Engine engine;
+  engine.addModule(std::make_unique<engine::QuitOnSignal>());
+  engine.runFrames(3);
+  std::raise(SIGTERM);
+  EXPECT_EQ(engine::QuitOnSignal::received(), SIGTERM);
+  engine.runLoop(100);
+  EXPECT_EQ(engine.clock().frameCount(), 3) << "no frame after the signal";
+}
+
+}  // namespace
