@@ -52,6 +52,7 @@ void Camera::serialize(Fields& fields) {
   fields.field("clear", clear);
   fields.field("backgroundColor", backgroundColor);
   fields.field("depth", depth);
+  fields.field("renderer", renderer);
 }
 
 void Camera::onEnable() {

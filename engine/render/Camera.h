@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,8 @@ class Camera : public Component {
   CameraClear clear = CameraClear::Sky;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   float depth = 0.0f;
+  // The pipeline renderer it draws with (its features); empty: the default one.
+  std::string renderer;
 
   static Camera* main();
   // Enabled cameras, lowest depth first.

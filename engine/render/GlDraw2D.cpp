@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "engine/render/GlApi.h"
-#include "engine/render/GlShaderSources.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
 
-GlDraw2D::GlDraw2D(std::function<unsigned(const Image*)> textureOf)
-    : textureOf_(std::move(textureOf)) {
-  program_ = std::make_unique<GlProgram>(
-      "ui", glsl::kUiVertex, glsl::kUiFragment,
-      std::vector<std::pair<unsigned, const char*>>{{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
+GlDraw2D::GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf)
+    : textureOf_(std::move(textureOf)), program_(program) {
   gl::GenVertexArrays(1, &vao_);
   gl::GenBuffers(1, &vbo_);
   gl::BindVertexArray(vao_);
@@ -102,9 +98,9 @@ void GlDraw2D::flush(int width, int height) {
   gl::Disable(GL_CULL_FACE);
   gl::Enable(GL_BLEND);
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_->use();
-  program_->set("uScreen", static_cast<float>(width), static_cast<float>(height));
-  program_->set("uTex", 0);
+  program_.use();
+  program_.set("uScreen", static_cast<float>(width), static_cast<float>(height));
+  program_.set("uTex", 0);
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)),

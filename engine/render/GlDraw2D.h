@@ -14,9 +14,9 @@ namespace engine {
 
 class GlDraw2D : public Draw2D {
  public:
-  // `textureOf` gives the GL texture of a picture (uploading it when needed);
-  // null means plain white.
-  explicit GlDraw2D(std::function<unsigned(const Image*)> textureOf);
+  // `program` is the 2D shader (kept by the device); `textureOf` gives the GL
+  // texture of a picture (uploading it when needed), null meaning plain white.
+  GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf);
   ~GlDraw2D() override;
 
   void triangles(const std::vector<Vertex2D>& vertices, const Image* texture) override;
@@ -40,7 +40,7 @@ class GlDraw2D : public Draw2D {
 
   std::function<unsigned(const Image*)> textureOf_;
   FontAtlas fonts_;
-  std::unique_ptr<GlProgram> program_;
+  GlProgram& program_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   std::vector<Vertex2D> vertices_;

@@ -25,6 +25,21 @@ float Material::getFloat(const std::string& name, float fallback) const {
   return it == floats_.end() ? fallback : it->second;
 }
 
+const float* Material::findFloat(const std::string& name) const {
+  auto it = floats_.find(name);
+  return it == floats_.end() ? nullptr : &it->second;
+}
+
+const Vec4* Material::findVector(const std::string& name) const {
+  auto it = vectors_.find(name);
+  return it == vectors_.end() ? nullptr : &it->second;
+}
+
+const Color* Material::findColor(const std::string& name) const {
+  auto it = colors_.find(name);
+  return it == colors_.end() ? nullptr : &it->second;
+}
+
 Vec4 Material::getVector(const std::string& name, Vec4 fallback) const {
   auto it = vectors_.find(name);
   return it == vectors_.end() ? fallback : it->second;

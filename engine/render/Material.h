@@ -24,11 +24,11 @@ struct TextureSlot {
   Vec2 offset;
 };
 
-// How a surface is drawn: a shader name and the named values it reads.
-// Built-in shaders: "Lit" (default), "Unlit", "Particle" (additive-free alpha
-// billboards), "Blit" (copy), "RadialBlur". Colours go by "_Color", the main
-// picture by "_MainTex"; "_Cull" 0 draws both sides of a mesh; other names are free for the game's
-// own shaders.
+// How a surface is drawn: the name of a shader under assets/Shaders and the
+// named values its uniforms read (see Shaders/Common.glsl). Shipped shaders:
+// "Lit" (default), "Unlit", "Particle" (alpha billboards), "Blit" (copy),
+// "RadialBlur". Colours go by "_Color", the main picture by "_MainTex"; "_Cull"
+// 0 draws both sides of a mesh. Keywords select the shader's variant.
 class Material {
  public:
   explicit Material(std::string shader = "Lit") : shader_(std::move(shader)) {}
@@ -61,6 +61,12 @@ class Material {
   // Drawn after the opaque objects, back to front, blended by alpha.
   bool transparent() const { return transparent_; }
   void setTransparent(bool transparent) { transparent_ = transparent; }
+
+  // The value set under `name`, or null (the renderer's reads, which must not
+  // fall back to a default).
+  const float* findFloat(const std::string& name) const;
+  const Vec4* findVector(const std::string& name) const;
+  const Color* findColor(const std::string& name) const;
 
   const std::map<std::string, float>& floats() const { return floats_; }
   const std::map<std::string, Vec4>& vectors() const { return vectors_; }

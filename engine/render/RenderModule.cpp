@@ -31,6 +31,7 @@
 #include "engine/render/RenderingData.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Volume.h"
 #include "engine/window/DriverAllocations.h"
@@ -78,6 +79,8 @@ CameraFrame frameFor(const Camera& camera, RenderTexture* target) {
 }  // namespace
 
 RenderModule::RenderModule(const RenderOptions& options) {
+  // Shaders are read from the asset folder of this run.
+  ShaderLibrary::clear();
   if (!options.headless)
     createRealDevice(options);
   if (!device_) {
@@ -86,18 +89,22 @@ RenderModule::RenderModule(const RenderOptions& options) {
   }
   pool_ = std::make_unique<RenderTargetPool>(*device_);
   RenderTargetPool::bind(pool_.get());
+  pipeline_ = std::make_unique<RenderPipeline>();
   radialBlur_ = std::make_unique<Material>("RadialBlur");
   running = this;
 }
 
 RenderModule::~RenderModule() {
   DriverAllocations ignored;
+  // Features give their targets back to the pool before it goes.
+  pipeline_.reset();
   ShaderGlobals::clear();
   DebugDraw::clear();
   RenderTargetPool::bind(nullptr);
   pool_.reset();
   device_.reset();
   window_.reset();
+  ShaderLibrary::clear();
   if (running == this)
     running = nullptr;
 }
@@ -140,6 +147,7 @@ void RenderModule::render() {
     renderCamera(*camera);
   drawOverlays();
   device_->endFrame();
+  pipeline_->releaseUnused();
 }
 
 void RenderModule::endFrame() {
@@ -166,8 +174,9 @@ void RenderModule::renderCamera(Camera& camera) {
   ShaderGlobals::setTexture("_CameraColorTexture", data.colorTarget);
 
   PassQueue queue;
+  RendererData& renderer = pipeline_->renderer(camera.renderer);
   if (QualitySettings::postProcessing()) {
-    for (const auto& feature : RenderPipeline::features()) {
+    for (const auto& feature : renderer.features()) {
       if (feature->isActive)
         feature->addRenderPasses(queue, data);
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,9 +19,17 @@ std::map<std::string, int>& ids() {
   return map;
 }
 
-std::map<std::string, const RenderTexture*>& textures() {
-  static std::map<std::string, const RenderTexture*> map;
+template <class T>
+std::unordered_map<std::string, T>& values() {
+  static std::unordered_map<std::string, T> map;
   return map;
+}
+
+template <class T>
+const T* find(const std::string& name) {
+  const auto& map = values<T>();
+  auto it = map.find(name);
+  return it == map.end() ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -39,16 +48,51 @@ const std::string& ShaderGlobals::nameOf(int id) {
 }
 
 void ShaderGlobals::setTexture(const std::string& name, const RenderTexture* texture) {
-  textures()[name] = texture;
+  values<Texture>()[name] = {texture, false};
+}
+
+void ShaderGlobals::setDepthTexture(const std::string& name, const RenderTexture* texture) {
+  values<Texture>()[name] = {texture, true};
 }
 
 const RenderTexture* ShaderGlobals::texture(const std::string& name) {
-  auto it = textures().find(name);
-  return it == textures().end() ? nullptr : it->second;
+  const Texture* t = find<Texture>(name);
+  return t && !t->depth ? t->target : nullptr;
+}
+
+const ShaderGlobals::Texture* ShaderGlobals::findTexture(const std::string& name) {
+  return find<Texture>(name);
+}
+
+void ShaderGlobals::setFloat(const std::string& name, float value) {
+  values<float>()[name] = value;
+}
+
+const float* ShaderGlobals::findFloat(const std::string& name) {
+  return find<float>(name);
+}
+
+void ShaderGlobals::setVector(const std::string& name, Vec4 value) {
+  values<Vec4>()[name] = value;
+}
+
+const Vec4* ShaderGlobals::findVector(const std::string& name) {
+  return find<Vec4>(name);
+}
+
+void ShaderGlobals::setMatrix(const std::string& name, const Mat4& value) {
+  values<Mat4>()[name] = value;
+}
+
+const Mat4* ShaderGlobals::findMatrix(const std::string& name) {
+  return find<Mat4>(name);
 }
 
 void ShaderGlobals::clear() {
-  textures().clear();
+  values<Texture>().clear();
+  values<float>().clear();
+  values<Vec4>().clear();
+  values<Mat4>().clear();
 }
 
 }  // namespace engine
