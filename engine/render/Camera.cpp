@@ -53,6 +53,7 @@ void Camera::serialize(Fields& fields) {
   fields.field("backgroundColor", backgroundColor);
   fields.field("depth", depth);
   fields.field("renderer", renderer);
+  fields.field("cameraType", kind);
 }
 
 void Camera::onEnable() {

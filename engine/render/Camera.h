@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/RenderingData.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class Camera : public Component {
   float depth = 0.0f;
   // The pipeline renderer it draws with (its features); empty: the default one.
   std::string renderer;
+  // What the features see it as ("cameraType" 0 game, 1 scene view, 2 preview).
+  CameraKind kind = CameraKind::Game;
 
   static Camera* main();
   // Enabled cameras, lowest depth first.
@@ -37,9 +40,22 @@ class Camera : public Component {
 
   void serialize(Fields& fields) override;
 
+  // The view-projection of its previous drawing (identity before the first);
+  // the renderer keeps it for passes that reuse earlier frames.
+  const Mat4& lastViewProjection() const { return lastViewProjection_; }
+  bool hasBeenDrawn() const { return drawn_; }
+  void setLastViewProjection(const Mat4& viewProjection) {
+    lastViewProjection_ = viewProjection;
+    drawn_ = true;
+  }
+
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  Mat4 lastViewProjection_;
+  bool drawn_ = false;
 };
 
 }  // namespace engine

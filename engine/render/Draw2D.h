@@ -10,6 +10,7 @@
 namespace engine {
 
 class Image;
+class RenderTexture;
 
 struct Vertex2D {
   Vec2 position;  // pixels from the lower-left corner of the screen
@@ -46,6 +47,10 @@ class Draw2D {
   virtual ~Draw2D() = default;
   // Triangles (three vertices each); a null texture draws plain colour.
   virtual void triangles(const std::vector<Vertex2D>& vertices, const Image* texture) = 0;
+  // Triangles showing a render target's picture (uv v = 0 at its bottom row);
+  // drawers without render targets show nothing.
+  virtual void targetTriangles(const std::vector<Vertex2D>& /*vertices*/,
+                               const RenderTexture* /*target*/) {}
   // Text laid out inside `box` (anchor, wrapping at the box width).
   virtual void text(const std::string& utf8, const Rect& box, const TextStyle& style) = 0;
   // Size the text would take, wrapped at `wrapWidth` (<= 0: no wrapping).

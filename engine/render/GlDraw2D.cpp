@@ -8,8 +8,9 @@
 
 namespace engine {
 
-GlDraw2D::GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf)
-    : textureOf_(std::move(textureOf)), program_(program) {
+GlDraw2D::GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf,
+                   std::function<unsigned(const RenderTexture*)> targetOf)
+    : textureOf_(std::move(textureOf)), targetOf_(std::move(targetOf)), program_(program) {
   gl::GenVertexArrays(1, &vao_);
   gl::GenBuffers(1, &vbo_);
   gl::BindVertexArray(vao_);
@@ -32,14 +33,15 @@ GlDraw2D::~GlDraw2D() {
   gl::DeleteVertexArrays(1, &vao_);
 }
 
-void GlDraw2D::append(const Vertex2D* vertices, std::size_t count, const Image* texture) {
+void GlDraw2D::append(const Vertex2D* vertices, std::size_t count, const Image* texture,
+                      const RenderTexture* target) {
   if (count == 0)
     return;
   bool clipped = !clips_.empty();
   Rect clip = clipped ? clips_.back() : Rect{};
-  if (runs_.empty() || runs_.back().texture != texture || runs_.back().clipped != clipped ||
-      !(runs_.back().clip == clip)) {
-    runs_.push_back({texture, clipped, clip, vertices_.size(), 0});
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().target != target ||
+      runs_.back().clipped != clipped || !(runs_.back().clip == clip)) {
+    runs_.push_back({texture, target, clipped, clip, vertices_.size(), 0});
   }
   vertices_.insert(vertices_.end(), vertices, vertices + count);
   runs_.back().count += count;
@@ -47,6 +49,14 @@ void GlDraw2D::append(const Vertex2D* vertices, std::size_t count, const Image* 
 
 void GlDraw2D::triangles(const std::vector<Vertex2D>& vertices, const Image* texture) {
   append(vertices.data(), vertices.size() - vertices.size() % 3, texture);
+}
+
+void GlDraw2D::targetTriangles(const std::vector<Vertex2D>& vertices, const RenderTexture* target) {
+  std::vector<Vertex2D> flipped(vertices.begin(), vertices.end() - vertices.size() % 3);
+  // The 2D shader turns pictures upright; a target's rows already start at the bottom.
+  for (Vertex2D& v : flipped)
+    v.uv.y = 1.0f - v.uv.y;
+  append(flipped.data(), flipped.size(), nullptr, target);
 }
 
 void GlDraw2D::text(const std::string& utf8, const Rect& box, const TextStyle& style) {
@@ -116,7 +126,7 @@ void GlDraw2D::flush(int width, int height) {
     } else {
       gl::Disable(GL_SCISSOR_TEST);
     }
-    gl::BindTexture(GL_TEXTURE_2D, textureOf_(run.texture));
+    gl::BindTexture(GL_TEXTURE_2D, run.target ? targetOf_(run.target) : textureOf_(run.texture));
     gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
   gl::Disable(GL_SCISSOR_TEST);

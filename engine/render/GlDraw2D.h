@@ -15,11 +15,14 @@ namespace engine {
 class GlDraw2D : public Draw2D {
  public:
   // `program` is the 2D shader (kept by the device); `textureOf` gives the GL
-  // texture of a picture (uploading it when needed), null meaning plain white.
-  GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf);
+  // texture of a picture (uploading it when needed), null meaning plain white;
+  // `targetOf` the colour texture of a render target.
+  GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf,
+           std::function<unsigned(const RenderTexture*)> targetOf);
   ~GlDraw2D() override;
 
   void triangles(const std::vector<Vertex2D>& vertices, const Image* texture) override;
+  void targetTriangles(const std::vector<Vertex2D>& vertices, const RenderTexture* target) override;
   void text(const std::string& utf8, const Rect& box, const TextStyle& style) override;
   Vec2 measureText(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
   void pushClip(const Rect& rect) override;
@@ -31,14 +34,17 @@ class GlDraw2D : public Draw2D {
  private:
   struct Run {
     const Image* texture;
+    const RenderTexture* target;
     bool clipped;
     Rect clip;
     std::size_t first;
     std::size_t count;
   };
-  void append(const Vertex2D* vertices, std::size_t count, const Image* texture);
+  void append(const Vertex2D* vertices, std::size_t count, const Image* texture,
+              const RenderTexture* target = nullptr);
 
   std::function<unsigned(const Image*)> textureOf_;
+  std::function<unsigned(const RenderTexture*)> targetOf_;
   FontAtlas fonts_;
   GlProgram& program_;
   unsigned vao_ = 0;

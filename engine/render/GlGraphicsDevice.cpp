@@ -11,6 +11,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/Texture3D.h"
+#include "engine/window/DriverAllocations.h"
 
 namespace engine {
 
@@ -62,10 +64,17 @@ GlGraphicsDevice::GlGraphicsDevice(void* (*lookup)(const char*), std::function<v
   gl::BindVertexArray(0);
   white_ = onePixel({255, 255, 255, 255});
   black_ = onePixel({0, 0, 0, 255});
+  const std::uint8_t whiteVoxel[4] = {255, 255, 255, 255};
+  gl::GenTextures(1, &whiteVolume_);
+  gl::BindTexture(GL_TEXTURE_3D, whiteVolume_);
+  gl::TexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whiteVoxel);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   sky_ = &builtIn("Hidden/Sky");
   builtIn("Blit");
-  draw2D_ = std::make_unique<GlDraw2D>(builtIn("Hidden/UI"),
-                                       [this](const Image* image) { return textureOf(image); });
+  draw2D_ = std::make_unique<GlDraw2D>(
+      builtIn("Hidden/UI"), [this](const Image* image) { return textureOf(image); },
+      [this](const RenderTexture* target) { return colorOf(target); });
 }
 
 GlGraphicsDevice::~GlGraphicsDevice() {
@@ -74,9 +83,10 @@ GlGraphicsDevice::~GlGraphicsDevice() {
     destroyTarget(*screen_);
   for (auto& [handle, t] : targets_) {
     gl::DeleteFramebuffers(1, &t.fbo);
+    gl::DeleteFramebuffers(1, &t.colorFbo);
     gl::DeleteTextures(1, &t.color);
     if (t.depth)
-      gl::DeleteRenderbuffers(1, &t.depth);
+      gl::DeleteTextures(1, &t.depth);
   }
   for (auto& [id, m] : meshes_) {
     gl::DeleteVertexArrays(1, &m.vao);
@@ -85,6 +95,9 @@ GlGraphicsDevice::~GlGraphicsDevice() {
   }
   for (auto& [id, i] : images_)
     gl::DeleteTextures(1, &i.texture);
+  for (auto& [id, v] : volumes_)
+    gl::DeleteTextures(1, &v.texture);
+  gl::DeleteTextures(1, &whiteVolume_);
   gl::DeleteTextures(1, &white_);
   gl::DeleteTextures(1, &black_);
   programs_.clear();
@@ -118,15 +131,24 @@ void GlGraphicsDevice::createTarget(RenderTexture& texture) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::GenFramebuffers(1, &t.colorFbo);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, t.colorFbo);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
   gl::GenFramebuffers(1, &t.fbo);
   gl::BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
   gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
   if (texture.desc().depthBits > 0) {
-    gl::GenRenderbuffers(1, &t.depth);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.width(),
-                            texture.height());
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    // A texture, not a renderbuffer: passes read the camera's depth.
+    gl::GenTextures(1, &t.depth);
+    gl::BindTexture(GL_TEXTURE_2D, t.depth);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, texture.width(), texture.height(), 0,
+                   GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
   }
   if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     Log::error("render target ", texture.width(), "x", texture.height(), " is incomplete");
@@ -139,24 +161,50 @@ void GlGraphicsDevice::destroyTarget(RenderTexture& texture) {
   if (it == targets_.end())
     return;
   gl::DeleteFramebuffers(1, &it->second.fbo);
+  gl::DeleteFramebuffers(1, &it->second.colorFbo);
   gl::DeleteTextures(1, &it->second.color);
   if (it->second.depth)
-    gl::DeleteRenderbuffers(1, &it->second.depth);
+    gl::DeleteTextures(1, &it->second.depth);
   targets_.erase(it);
   texture.setHandle(0);
 }
 
-void GlGraphicsDevice::bindTarget(const RenderTexture* target) {
+void GlGraphicsDevice::bindTarget(const RenderTexture* target, bool colorOnly) {
   if (!target)
     target = screen_.get();
   auto it = targets_.find(target->handle());
-  gl::BindFramebuffer(GL_FRAMEBUFFER, it == targets_.end() ? 0 : it->second.fbo);
+  unsigned fbo = it == targets_.end() ? 0 : colorOnly ? it->second.colorFbo : it->second.fbo;
+  gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
   gl::Viewport(0, 0, target->width(), target->height());
 }
 
 unsigned GlGraphicsDevice::colorOf(const RenderTexture* target) const {
   auto it = target ? targets_.find(target->handle()) : targets_.end();
   return it == targets_.end() ? white_ : it->second.color;
+}
+
+unsigned GlGraphicsDevice::depthOf(const RenderTexture* target) const {
+  auto it = target ? targets_.find(target->handle()) : targets_.end();
+  // Without a depth buffer everything lies on the far plane.
+  return it == targets_.end() || !it->second.depth ? white_ : it->second.depth;
+}
+
+unsigned GlGraphicsDevice::volumeOf(const Texture3D* volume) {
+  GpuImage& entry = volumes_[volume->id()];
+  entry.lastUsed = frame_;
+  if (entry.texture)
+    return entry.texture;
+  gl::GenTextures(1, &entry.texture);
+  gl::BindTexture(GL_TEXTURE_3D, entry.texture);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_R, GL_REPEAT);
+  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl::TexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, volume->width(), volume->height(), volume->depth(), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, volume->voxels().data());
+  return entry.texture;
 }
 
 void GlGraphicsDevice::clearTarget(RenderTexture& texture, Color color) {
@@ -384,6 +432,9 @@ void GlGraphicsDevice::drawLines(const std::vector<DynamicVertex>& vertices,
 
 void GlGraphicsDevice::blit(const RenderTexture* source, RenderTexture* destination,
                             const Material* material, int pass) {
+  // Copies also run outside the frame (a snapshot when a panel starts), where
+  // the driver's lasting allocations are not yet set aside.
+  DriverAllocations driverWork;
   const RenderTexture* to = destination ? destination : screen_.get();
   if (!source || source == to)
     return;
@@ -399,15 +450,19 @@ void GlGraphicsDevice::blit(const RenderTexture* source, RenderTexture* destinat
   GlProgram* program = programFor(*shader, used, pass);
   if (!program)
     return;
-  bindTarget(to);
+  bindTarget(to, true);
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_SCISSOR_TEST);
-  setBlend(shader->passes()[static_cast<std::size_t>(pass)].blend, false);
+  const ShaderPass& passInfo = shader->passes()[static_cast<std::size_t>(pass)];
+  setBlend(passInfo.blend, false);
+  if (passInfo.clipDistance)
+    gl::Enable(GL_CLIP_DISTANCE0);
   program->use();
   bindProperties(*program, *shader, material, source);
   gl::BindVertexArray(emptyVao_);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
   gl::BindVertexArray(0);
+  gl::Disable(GL_CLIP_DISTANCE0);
   gl::Disable(GL_BLEND);
   gl::Enable(GL_DEPTH_TEST);
 }
@@ -485,7 +540,7 @@ GlGraphicsDevice::BoundTexture GlGraphicsDevice::textureFor(const std::string& n
   }
   if (const ShaderGlobals::Texture* global = ShaderGlobals::findTexture(name);
       global && global->target) {
-    bound.texture = colorOf(global->target);
+    bound.texture = global->depth ? depthOf(global->target) : colorOf(global->target);
     bound.width = global->target->width();
     bound.height = global->target->height();
     return bound;
@@ -505,6 +560,13 @@ void GlGraphicsDevice::bindProperties(GlProgram& program, const Shader& shader,
         gl::BindTexture(GL_TEXTURE_2D, t.texture);
         if (p.name == "_MainTex")
           program.set("uMainTexSet", t.fromMaterial ? 1 : 0);
+        break;
+      }
+      case GlProgram::Type::Sampler3D: {
+        const TextureSlot* slot = material ? material->texture(p.name) : nullptr;
+        gl::ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(p.unit));
+        gl::BindTexture(GL_TEXTURE_3D,
+                        slot && slot->volume ? volumeOf(slot->volume.get()) : whiteVolume_);
         break;
       }
       case GlProgram::Type::Float:
@@ -588,6 +650,7 @@ bool GlGraphicsDevice::readFrame(Image& out) {
 }
 
 bool GlGraphicsDevice::readTarget(const RenderTexture& target, Image& out) {
+  DriverAllocations driverWork;
   if (targets_.find(target.handle()) == targets_.end())
     return false;
   bindTarget(&target);
@@ -621,6 +684,14 @@ void GlGraphicsDevice::trimCaches() {
       gl::DeleteBuffers(1, &it->second.vbo);
       gl::DeleteBuffers(1, &it->second.ibo);
       it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = volumes_.begin(); it != volumes_.end();) {
+    if (frame_ - it->second.lastUsed > 600) {
+      gl::DeleteTextures(1, &it->second.texture);
+      it = volumes_.erase(it);
     } else {
       ++it;
     }

@@ -16,6 +16,7 @@
 namespace engine {
 
 struct TextureSlot;
+class Texture3D;
 
 class GlGraphicsDevice : public GraphicsDevice {
  public:
@@ -47,8 +48,10 @@ class GlGraphicsDevice : public GraphicsDevice {
   void finish() override;
 
  private:
+  // A target draws through `fbo`; copies draw through `colorFbo`, which has no
+  // depth attached, so that a pass may read the depth while it writes the colour.
   struct GpuTarget {
-    unsigned fbo = 0, color = 0, depth = 0;
+    unsigned fbo = 0, colorFbo = 0, color = 0, depth = 0;
   };
   struct GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
@@ -70,9 +73,11 @@ class GlGraphicsDevice : public GraphicsDevice {
     bool fromMaterial = false;
   };
 
-  void bindTarget(const RenderTexture* target);
+  void bindTarget(const RenderTexture* target, bool colorOnly = false);
   unsigned colorOf(const RenderTexture* target) const;
+  unsigned depthOf(const RenderTexture* target) const;
   unsigned textureOf(const Image* image);
+  unsigned volumeOf(const Texture3D* volume);
   GpuMesh& upload(const Mesh& mesh);
   void setFog(GlProgram& program, const CameraFrame& frame);
   void trimCaches();
@@ -100,8 +105,9 @@ class GlGraphicsDevice : public GraphicsDevice {
   std::map<std::uint32_t, GpuTarget> targets_;
   std::map<std::uint64_t, GpuMesh> meshes_;
   std::map<std::uint64_t, GpuImage> images_;
+  std::map<std::uint64_t, GpuImage> volumes_;
   unsigned instanceBuffer_ = 0, dynamicVao_ = 0, dynamicBuffer_ = 0, emptyVao_ = 0;
-  unsigned white_ = 0, black_ = 0;
+  unsigned white_ = 0, black_ = 0, whiteVolume_ = 0;
   std::uint32_t nextHandle_ = 1;
   int width_ = 0, height_ = 0;
   long long frame_ = 0;

@@ -10,6 +10,12 @@ void NullDraw2D::triangles(const std::vector<Vertex2D>& vertices, const Image* /
   triangleCount_ += vertices.size() / 3;
 }
 
+void NullDraw2D::targetTriangles(const std::vector<Vertex2D>& vertices,
+                                 const RenderTexture* target) {
+  triangleCount_ += vertices.size() / 3;
+  targetsShown_.push_back(target);
+}
+
 void NullDraw2D::text(const std::string& utf8, const Rect& box, const TextStyle& style) {
   texts_.push_back({utf8, box, style, clips_.empty() ? Rect{} : clips_.back()});
 }
@@ -32,6 +38,7 @@ void NullDraw2D::beginFrame() {
   clips_.clear();
   texts_.clear();
   triangleCount_ = 0;
+  targetsShown_.clear();
 }
 
 }  // namespace engine

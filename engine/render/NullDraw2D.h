@@ -20,6 +20,7 @@ class NullDraw2D : public Draw2D {
   };
 
   void triangles(const std::vector<Vertex2D>& vertices, const Image* texture) override;
+  void targetTriangles(const std::vector<Vertex2D>& vertices, const RenderTexture* target) override;
   void text(const std::string& utf8, const Rect& box, const TextStyle& style) override;
   Vec2 measureText(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
   void pushClip(const Rect& rect) override;
@@ -27,6 +28,8 @@ class NullDraw2D : public Draw2D {
 
   void beginFrame();
   std::size_t triangleCount() const { return triangleCount_; }
+  // Render targets shown this frame, in order.
+  const std::vector<const RenderTexture*>& targetsShown() const { return targetsShown_; }
   const std::vector<TextCall>& texts() const { return texts_; }
   int clipDepth() const { return static_cast<int>(clips_.size()); }
 
@@ -35,6 +38,7 @@ class NullDraw2D : public Draw2D {
   std::vector<Rect> clips_;
   std::vector<TextCall> texts_;
   std::size_t triangleCount_ = 0;
+  std::vector<const RenderTexture*> targetsShown_;
 };
 
 }  // namespace engine

@@ -46,20 +46,21 @@ void RenderPipeline::readSettings() {
 
 RendererData& RenderPipeline::renderer(const std::string& name) {
   readSettings();
-  std::string wanted = name.empty() ? defaultName_ : name;
-  if (!renderers_.count(wanted) && !settings_["renderers"].has(wanted) && wanted != defaultName_) {
-    if (reportedUnknown_.insert(wanted).second)
-      Log::warning("no renderer \"", wanted, "\" in \"", settingsPath_,
-                   "\": the default one draws");
-    wanted = defaultName_;
-  }
-  usedThisFrame_.insert(wanted);
+  const std::string& wanted = name.empty() ? defaultName_ : name;
   auto it = renderers_.find(wanted);
-  if (it != renderers_.end())
-    return *it->second;
-  auto data = std::make_unique<RendererData>(wanted);
-  data->load(settings_["renderers"][wanted], settingsPath_);
-  return *renderers_.emplace(wanted, std::move(data)).first->second;
+  if (it == renderers_.end()) {
+    if (!settings_["renderers"].has(wanted) && wanted != defaultName_) {
+      if (reportedUnknown_.insert(wanted).second)
+        Log::warning("no renderer \"", wanted, "\" in \"", settingsPath_,
+                     "\": the default one draws");
+      return renderer(defaultName_);
+    }
+    auto data = std::make_unique<RendererData>(wanted);
+    data->load(settings_["renderers"][wanted], settingsPath_);
+    it = renderers_.emplace(wanted, Loaded{std::move(data), false}).first;
+  }
+  it->second.used = true;
+  return *it->second.data;
 }
 
 RendererData& RenderPipeline::defaultRenderer() {
@@ -69,9 +70,10 @@ RendererData& RenderPipeline::defaultRenderer() {
 
 void RenderPipeline::releaseUnused() {
   std::erase_if(renderers_, [&](const auto& entry) {
-    return entry.first != defaultName_ && !usedThisFrame_.count(entry.first);
+    return entry.first != defaultName_ && !entry.second.used;
   });
-  usedThisFrame_.clear();
+  for (auto& [name, loaded] : renderers_)
+    loaded.used = false;
 }
 
 RendererFeature& RenderPipeline::addFeature(std::unique_ptr<RendererFeature> feature) {
@@ -94,7 +96,6 @@ void RenderPipeline::clear() {
   if (!running)
     return;
   running->renderers_.clear();
-  running->usedThisFrame_.clear();
 }
 
 }  // namespace engine

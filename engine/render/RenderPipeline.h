@@ -54,8 +54,11 @@ class RenderPipeline {
   bool settingsRead_ = false;
   Json settings_;
   std::string defaultName_ = "Default";
-  std::map<std::string, std::unique_ptr<RendererData>> renderers_;
-  std::set<std::string> usedThisFrame_;
+  struct Loaded {
+    std::unique_ptr<RendererData> data;
+    bool used = false;  // drawn with since the last releaseUnused()
+  };
+  std::map<std::string, Loaded, std::less<>> renderers_;
   std::set<std::string> reportedUnknown_;
 };
 

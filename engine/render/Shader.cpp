@@ -86,6 +86,7 @@ std::unique_ptr<Shader> Shader::fromJson(const std::string& name, const Json& de
     pass.fragment = fileOf(p, "fragment", name);
     pass.defines = stringsOf(p["defines"], "defines", name);
     pass.blend = blendOf(p["blend"], name);
+    pass.clipDistance = p["clipDistance"].isBool() && p["clipDistance"].asBool();
     shader->passes_.push_back(std::move(pass));
   }
   shader->keywords_ = stringsOf(description["keywords"], "keywords", name);

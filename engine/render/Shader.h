@@ -22,6 +22,9 @@ struct ShaderPass {
   std::string fragment;
   std::vector<std::string> defines;
   PassBlend blend = PassBlend::Default;
+  // The pass's vertex shader writes gl_ClipDistance[0]: only the part of the
+  // target where it is positive is drawn.
+  bool clipDistance = false;
 };
 
 // The value a material property takes when neither the material nor the
@@ -44,7 +47,7 @@ struct ShaderVariant {
 
 // A shader as its description file "Shaders/<name>.json" gives it:
 //   {"passes": [{"vertex": "Mesh.vert", "fragment": "Mesh.frag", "defines": ["LIT"],
-//                "blend": "off" | "alpha" | "premultiplied"}],
+//                "blend": "off" | "alpha" | "premultiplied", "clipDistance": false}],
 //    "keywords": ["_OFF", "_2X2"], "properties": {"_Color": [1, 1, 1, 1], "_MainTex": "white"}}
 // Only the keywords it lists make variants; others on a material change nothing.
 class Shader {

@@ -62,6 +62,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
       out.screenshot = value(i, a);
     } else if (a == "--input") {
       out.inputScript = value(i, a);
+    } else if (a == "--gizmos") {
+      out.gizmos = true;
     } else {
       throw std::invalid_argument("unknown option \"" + a + "\" (try --help)");
     }
@@ -79,7 +81,8 @@ std::string LaunchOptions::usage(const std::string& program) {
          "  --frames N         quit after N frames\n"
          "  --scene PATH       start in another scene than Scenes/Main\n"
          "  --screenshot FILE  write the last frame as PNG before quitting (with --frames)\n"
-         "  --input FILE       replay timed pointer and key events from FILE\n";
+         "  --input FILE       replay timed pointer and key events from FILE\n"
+         "  --gizmos           draw the scenes' editor aids (cloud bounds, guides)\n";
 }
 
 }  // namespace engine

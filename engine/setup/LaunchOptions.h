@@ -14,6 +14,7 @@ struct LaunchOptions {
   std::string scene = "Scenes/Main";
   std::string screenshot;   // PNG written from the last frame before quitting
   std::string inputScript;  // timed pointer and key events to replay
+  bool gizmos = false;      // draw the scenes' editor aids (bounds, guides)
   bool help = false;
 
   // Parses the arguments after the program name; throws std::invalid_argument

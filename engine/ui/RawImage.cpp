@@ -19,12 +19,20 @@ void RawImage::serialize(Fields& fields) {
     if (path != texturePath_) {
       texturePath_ = path;
       texture_ = path.empty() ? nullptr : SpriteLibrary::load(path).texture;
+      target_ = nullptr;
     }
   }
 }
 
 void RawImage::setTexture(std::shared_ptr<engine::Image> texture) {
   texture_ = std::move(texture);
+  target_ = nullptr;
+  texturePath_.clear();
+}
+
+void RawImage::setTexture(const engine::RenderTexture* target) {
+  texture_.reset();
+  target_ = target;
   texturePath_.clear();
 }
 
@@ -32,7 +40,11 @@ void RawImage::draw(Draw2D& draw, float alpha) {
   Color c = drawColor(alpha);
   if (c.a <= 0.0f)
     return;
-  draw.triangles(ImageMesh::quad(rectTransform().worldCorners(), uvRect_, c), texture_.get());
+  auto quad = ImageMesh::quad(rectTransform().worldCorners(), uvRect_, c);
+  if (target_)
+    draw.targetTriangles(quad, target_);
+  else
+    draw.triangles(quad, texture_.get());
 }
 
 }  // namespace engine::ui
