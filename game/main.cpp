@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/RenderModule.h"
 #include "engine/setup/LaunchOptions.h"
 #include "engine/window/InputReplayModule.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     engine::Log::openFile(engine::Paths::persistentData() / "game.log");
     engine::Settings::load();
     auto engine = CreateGameEngine(launch.engine);
+    engine::Gizmos::setEnabled(launch.gizmos);
     if (!launch.inputScript.empty()) {
       engine->addModule(std::make_unique<engine::InputReplayModule>(
           engine::InputReplay::load(launch.inputScript)));
