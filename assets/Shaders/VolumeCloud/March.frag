@@ -25,7 +25,6 @@ uniform sampler2D _CoverageTex;  // where clouds gather, across the ground
 uniform float _CloudCover;    // 0..1: thins the clouds
 uniform float _CloudFeather;  // 0..1: softness of their edges
 uniform float _ShapeSize;     // world units of one noise tile
-uniform float _DetailSize;
 uniform float _Density;       // extinction per unit of a full cloud
 uniform float _Steps;
 uniform vec4 _Wind;           // world units per second
@@ -85,17 +84,16 @@ float coverageAt(vec3 moved) {
 }
 
 // 0..1 cloud density at a world point (`moved` by the wind) of that coverage.
+// One read gives the shape (r) and the finer noise that wears its edges (b).
 float density(vec3 p, vec3 moved, float coverage, bool detailed) {
   float h = heightFraction(p);
   // Rounded bottoms, tops that taper off.
   float profile = smoothstep(0.0, 0.12, h) * (1.0 - smoothstep(0.45, 1.0, h));
-  float shape = clamp((noiseAt(moved / _ShapeSize).r - 0.5) / 0.32, 0.0, 1.0);
+  vec4 noise = noiseAt(moved / _ShapeSize);
+  float shape = clamp((noise.r - 0.5) / 0.32, 0.0, 1.0);
   float d = clamp(remap(shape * profile, 1.0 - coverage, 1.0, 0.0, 1.0), 0.0, 1.0);
-  if (detailed && d > 0.0) {
-    // Wisps: the edges worn away by finer noise.
-    float detail = noiseAt(moved / _DetailSize).b;
-    d = clamp(remap(d, (1.0 - detail) * 0.35, 1.0, 0.0, 1.0), 0.0, 1.0);
-  }
+  if (detailed)
+    d = clamp(remap(d, (1.0 - noise.b) * 0.35, 1.0, 0.0, 1.0), 0.0, 1.0);
   float feather = mix(0.12, 1.0, clamp(_CloudFeather, 0.0, 1.0));
   return smoothstep(0.0, feather, d);
 }
@@ -112,13 +110,9 @@ float phase(float cosAngle, float g) {
 float sunLight(vec3 p, vec3 moved, float coverage) {
   vec3 toSun = normalize(_MainLightDirection.xyz);
   float optical = 0.0;
-  float step = (_BoundBoxMax.y - _BoundBoxMin.y) * 0.1;
-  for (int i = 0; i < 2; ++i) {
-    p += toSun * step;
-    moved += toSun * step;
-    optical += density(p, moved, coverage, false) * step;
-    step *= 2.5;
-  }
+  // One sample a good way towards the sun stands for the cloud above.
+  float step = (_BoundBoxMax.y - _BoundBoxMin.y) * 0.25;
+  optical += density(p + toSun * step, moved + toSun * step, coverage, false) * step * 1.5;
   float od = optical * _Density;
   float light = exp(-od) + 0.45 * exp(-od * 0.25) + 0.2 * exp(-od * 0.06);
   // Dark edges where light has barely entered the cloud ("powder").
@@ -200,13 +194,24 @@ int slotOf(int frame) {
 #endif
 }
 
+// How far a ray meets the bulk of the clouds: their bases lie low in the layer,
+// so a plane a third of the way in stands for them.
+float cloudDistance(vec3 origin, vec3 dir) {
+  float third = (_BoundBoxMax.y - _BoundBoxMin.y) * 0.3;
+  if (origin.y < _BoundBoxMin.y)
+    return (_BoundBoxMin.y + third - origin.y) / max(dir.y, 1e-5);
+  if (origin.y > _BoundBoxMax.y)
+    return (_BoundBoxMax.y - third - origin.y) / min(dir.y, -1e-5);
+  return 50.0;
+}
+
 // Last frame's clouds at this part of the layer: read where the camera saw it
-// then (the layer's near side stands for the whole cloud). False when the
+// then (at the clouds' usual distance). False when the
 // camera did not see it then.
 bool history(vec2 size, out vec4 value) {
   value = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
   vec3 dir = normalize(vRay);
-  vec3 p = _WorldSpaceCameraPos.xyz + dir * max(layerEntry(_WorldSpaceCameraPos.xyz, dir), 50.0);
+  vec3 p = _WorldSpaceCameraPos.xyz + dir * max(cloudDistance(_WorldSpaceCameraPos.xyz, dir), 50.0);
   vec4 clip = _PrevViewProj * vec4(p, 1.0);
   vec2 before = clip.xy / clip.w * 0.5 + 0.5;
   if (clip.w <= 0.0 || any(lessThan(before, vec2(0.0))) || any(greaterThan(before, vec2(1.0))))
