@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/QuitOnSignal.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/RenderModule.h"
 #include "engine/setup/InputReplaySetup.h"
 #include "engine/setup/LaunchOptions.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     auto engine = CreateGameEngine(launch.engine);
     engine->addModule(std::make_unique<engine::QuitOnSignal>());
     engine::InputReplayModule* replay = nullptr;
+    engine::Gizmos::setEnabled(launch.gizmos);
     if (!launch.inputScript.empty()) {
       engine::ReplayConditions conditions;
       AddGameReplayConditions(conditions);

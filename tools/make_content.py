@@ -311,23 +311,54 @@ def scatter(name, prefab, count, seed, low, high, scale=(0.8, 1.3), band=0.0):
                        "clearBand": band, "terrain": "Terrain"}])
 
 
-def environment(sky, fog):
+def camera(fog, renderer=None):
+    c = {"type": "Camera", "fieldOfView": 60, "nearClip": 0.3, "farClip": 1500, "clear": 0,
+         "backgroundColor": list(fog) + [1]}
+    if renderer:
+        c["renderer"] = renderer
+    return c
+
+
+def environment(sky, fog, renderer=None):
     top = [max(0, c - 0.15) for c in sky] + [1]
     return [
-        obj("Main Camera", [{"type": "Camera", "fieldOfView": 60, "nearClip": 0.3, "farClip": 1500,
-                             "clear": 0, "backgroundColor": list(fog) + [1]}],
-            position=[0, 60, -290], rotation=[12, 0, 0]),
+        obj("Main Camera", [camera(fog, renderer)], position=[0, 60, -290], rotation=[12, 0, 0],
+            tag="MainCamera"),
         obj("Sun", [{"type": "Light", "color": [1.0, 0.96, 0.88, 1], "intensity": 1.1}], rotation=[50, -35, 0]),
         obj("Environment", [{"type": "RenderSettings", "ambient": [0.42, 0.45, 0.52, 1], "fog": True,
                              "fogColor": list(fog) + [1], "fogStart": 160, "fogEnd": 900,
                              "skyTop": top, "skyHorizon": list(fog) + [1], "skyBottom": list(fog) + [1]}]),
-        obj("GameServices", [{"type": "AudioManager"}, {"type": "TimeManager"}]),
+        obj("GameServices", [{"type": "AudioManager"}, {"type": "TimeManager"}, {"type": "TestQQ"}]),
+        obj("FrameTime", [{"type": "FPSDisplay"}]),
+    ]
+
+
+# ---------------------------------------------------------------- clouds
+
+CLOUD_BAKE = "Materials/VolumeCloud_Bake"
+CLOUD_NO3DTEX = "Materials/VolumeCloud_No3DTex"
+
+
+def clouds(fog, low=80.0, high=230.0):
+    """The cloud volume of a map (its box is the clouds' bounds on both cloud
+    materials) and the double-click switch between the two cloud variants, each
+    with its own camera."""
+    return [
+        obj("Main Camera No3DTex", [camera(fog, "Map")], position=[0, 60, -290],
+            rotation=[12, 0, 0], tag="MainCamera", active=False),
+        obj("CloudVolume", [{"type": "BoundBox", "CloudMat": CLOUD_BAKE},
+                            {"type": "BoundBox", "CloudMat": CLOUD_NO3DTEX, "IsShowLine": False}],
+            position=[0, (low + high) / 2, 0], scale=[1500, high - low, 1500]),
+        obj("CloudControl", [{"type": "GameControl", "Camera_Bake": "Main Camera",
+                              "Camera_No3DTex": "Main Camera No3DTex", "CloudMat_Bake": CLOUD_BAKE,
+                              "CloudMat_No3DTex": CLOUD_NO3DTEX, "ClickInterval": 0.5}]),
     ]
 
 
 def map_scene(name, m):
     params = terrain_params(m)
-    objects = environment(m["sky"], m["fog"])
+    objects = environment(m["sky"], m["fog"], renderer="Map")
+    objects += clouds(m["fog"])
     objects.append(obj("Terrain", [{"type": "MeshRenderer", "mesh": dict({"shape": "terrain"}, **params),
                                     "material": lit([1, 1, 1, 1])},
                                    dict({"type": "TerrainCollider"}, **params)], layer=GROUND))
@@ -370,22 +401,45 @@ def map_scene(name, m):
     write("Scenes/Map/" + name, {"objects": objects})
 
 
+def far_ridges(fog, count=14, radius=640.0):
+    """Hazy hills around the lobby that keep most of their distance from the
+    orbiting camera, so that they read as far away behind the near hills."""
+    color = [round(0.5 * c + 0.08, 3) for c in fog] + [1]
+    hills = []
+    for i in range(count):
+        a = i * 2 * math.pi / count + 0.2 * math.sin(i * 3.1)
+        height = 75 + 30 * math.sin(i * 1.7)
+        hills.append(obj("Ridge_%d" % i, [mesh("cone", lit(color), radius=210 + 40 * math.cos(i * 2.3),
+                                                height=height, segments=12)],
+                         position=[radius * math.cos(a), height / 2 - 12, radius * math.sin(a)]))
+    return obj("FarRidges", [{"type": "ParallaxLayer", "multiplier": 0.8, "horizontalOnly": False}],
+               hills)
+
+
 def main_scene():
     m = {"seed": 5, "amplitude": 10, "feature": 160}
     params = terrain_params(m)
-    objects = environment([0.4, 0.6, 0.95], [0.8, 0.87, 0.96])
-    objects[0]["position"] = [0, 28, -120]
-    objects[0]["rotation"] = [8, 0, 0]
+    fog = [0.8, 0.87, 0.96]
+    objects = environment([0.4, 0.6, 0.95], fog)
+    # The lobby's camera circles the valley slowly behind the panels; the guide
+    # shows its path among the gizmos.
+    cam = objects.pop(0)
+    cam["position"] = [0, 28, -120]
+    cam["rotation"] = [8, 0, 0]
+    guide = obj("OrbitGuide", [{"type": "LearnQuillet", "m_Radius": 120, "m_Theta": 0.05,
+                                "m_Color": [1, 0.85, 0.3, 1]}], position=[0, 28, 0], rotation=[90, 0, 0])
+    objects.insert(0, obj("CameraPivot", [{"type": "roution"}], [cam, guide]))
     # The entry component shares its object with the sound manager, which it needs
     # until its own destroy step has stopped the lobby music.
     objects[3]["components"].append({"type": "Main"})
     objects.append(obj("Terrain", [{"type": "MeshRenderer", "mesh": dict({"shape": "terrain"}, **params),
                                     "material": lit([1, 1, 1, 1])},
                                    dict({"type": "TerrainCollider"}, **params)], layer=GROUND))
-    objects.append(obj("Scenery", children=[
+    objects.append(obj("Scenery", [{"type": "EditorGridGuides"}], children=[
         scatter("Pines", "Prefabs/Scenery/Pine", 90, 6, -1000, 100, band=25.0),
         scatter("Rocks", "Prefabs/Scenery/Rock", 30, 7, -1000, 100, (0.6, 2.0), band=25.0)]))
     objects.append(ad_front())
+    objects.append(far_ridges(fog))
     write("Scenes/Main", {"objects": objects})
 
 

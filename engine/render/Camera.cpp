@@ -75,6 +75,8 @@ void Camera::serialize(Fields& fields) {
       targetTexture_.reset();
     }
   }
+  fields.field("renderer", renderer);
+  fields.field("cameraType", kind);
 }
 
 void Camera::onEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RenderingData.h"
 
 namespace engine {
 
@@ -26,6 +28,10 @@ class Camera : public Component {
   CameraClear clear = CameraClear::Sky;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   float depth = 0.0f;
+  // The pipeline renderer it draws with (its features); empty: the default one.
+  std::string renderer;
+  // What the features see it as ("cameraType" 0 game, 1 scene view, 2 preview).
+  CameraKind kind = CameraKind::Game;
 
   static Camera* main();
 
@@ -47,6 +53,15 @@ class Camera : public Component {
 
   void serialize(Fields& fields) override;
 
+  // The view-projection of its previous drawing (identity before the first);
+  // the renderer keeps it for passes that reuse earlier frames.
+  const Mat4& lastViewProjection() const { return lastViewProjection_; }
+  bool hasBeenDrawn() const { return drawn_; }
+  void setLastViewProjection(const Mat4& viewProjection) {
+    lastViewProjection_ = viewProjection;
+    drawn_ = true;
+  }
+
  protected:
   void onEnable() override;
   void onDisable() override;
@@ -54,6 +69,8 @@ class Camera : public Component {
  private:
   // "targetSize" [w, h] in a template makes the camera a target of its own.
   std::shared_ptr<RenderTexture> targetTexture_;
+  Mat4 lastViewProjection_;
+  bool drawn_ = false;
 };
 
 }  // namespace engine

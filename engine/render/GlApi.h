@@ -29,6 +29,7 @@
   X(PFNGLBINDTEXTUREPROC, BindTexture)                         \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                     \
   X(PFNGLTEXIMAGE2DPROC, TexImage2D)                           \
+  X(PFNGLTEXIMAGE3DPROC, TexImage3D)                           \
   X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                     \
   X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \
   X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                 \
@@ -57,6 +58,7 @@
   X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                     \
   X(PFNGLUSEPROGRAMPROC, UseProgram)                           \
   X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)           \
+  X(PFNGLGETACTIVEUNIFORMPROC, GetActiveUniform)               \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                             \
   X(PFNGLUNIFORM1FPROC, Uniform1f)                             \
   X(PFNGLUNIFORM2FPROC, Uniform2f)                             \

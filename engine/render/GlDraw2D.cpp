@@ -4,17 +4,13 @@
 #include <cmath>
 
 #include "engine/render/GlApi.h"
-#include "engine/render/GlShaderSources.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
 
-GlDraw2D::GlDraw2D(std::function<unsigned(const Image*)> textureOf,
+GlDraw2D::GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf,
                    std::function<unsigned(const RenderTexture*)> targetOf)
-    : textureOf_(std::move(textureOf)), targetOf_(std::move(targetOf)) {
-  program_ = std::make_unique<GlProgram>(
-      "ui", glsl::kUiVertex, glsl::kUiFragment,
-      std::vector<std::pair<unsigned, const char*>>{{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
+    : textureOf_(std::move(textureOf)), targetOf_(std::move(targetOf)), program_(program) {
   gl::GenVertexArrays(1, &vao_);
   gl::GenBuffers(1, &vbo_);
   gl::BindVertexArray(vao_);
@@ -56,9 +52,8 @@ void GlDraw2D::triangles(const std::vector<Vertex2D>& vertices, const Image* tex
 }
 
 void GlDraw2D::targetTriangles(const std::vector<Vertex2D>& vertices, const RenderTexture* target) {
-  // The shader turns v over for pictures, which are uploaded top row first; a
-  // render target's rows start at the bottom, so turn v back here.
   std::vector<Vertex2D> flipped(vertices.begin(), vertices.end() - vertices.size() % 3);
+  // The 2D shader turns pictures upright; a target's rows already start at the bottom.
   for (Vertex2D& v : flipped)
     v.uv.y = 1.0f - v.uv.y;
   append(flipped.data(), flipped.size(), nullptr, target);
@@ -113,9 +108,9 @@ void GlDraw2D::flush(int width, int height) {
   gl::Disable(GL_CULL_FACE);
   gl::Enable(GL_BLEND);
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_->use();
-  program_->set("uScreen", static_cast<float>(width), static_cast<float>(height));
-  program_->set("uTex", 0);
+  program_.use();
+  program_.set("uScreen", static_cast<float>(width), static_cast<float>(height));
+  program_.set("uTex", 0);
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)),

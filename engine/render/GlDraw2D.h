@@ -14,9 +14,10 @@ namespace engine {
 
 class GlDraw2D : public Draw2D {
  public:
-  // `textureOf` gives the GL texture of a picture (uploading it when needed),
-  // `targetOf` the colour texture of a render target; null means plain white.
-  GlDraw2D(std::function<unsigned(const Image*)> textureOf,
+  // `program` is the 2D shader (kept by the device); `textureOf` gives the GL
+  // texture of a picture (uploading it when needed), null meaning plain white;
+  // `targetOf` the colour texture of a render target.
+  GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf,
            std::function<unsigned(const RenderTexture*)> targetOf);
   ~GlDraw2D() override;
 
@@ -45,7 +46,7 @@ class GlDraw2D : public Draw2D {
   std::function<unsigned(const Image*)> textureOf_;
   std::function<unsigned(const RenderTexture*)> targetOf_;
   FontAtlas fonts_;
-  std::unique_ptr<GlProgram> program_;
+  GlProgram& program_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   std::vector<Vertex2D> vertices_;

@@ -6,10 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlApi.h"
-#include "engine/render/GlShaderSources.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/Texture3D.h"
+#include "engine/window/DriverAllocations.h"
 
 namespace engine {
 
@@ -18,13 +21,25 @@ namespace {
 // Interleaved mesh vertex: position, normal, uv, colour.
 constexpr int kMeshFloats = 12;
 
-using Attributes = std::vector<std::pair<unsigned, const char*>>;
-
 void attribute(unsigned index, int size, int strideFloats, int offsetFloats) {
   gl::EnableVertexAttribArray(index);
   gl::VertexAttribPointer(
       index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(strideFloats * sizeof(float)),
       reinterpret_cast<void*>(static_cast<std::size_t>(offsetFloats) * sizeof(float)));
+}
+
+unsigned onePixel(const std::uint8_t (&rgba)[4]) {
+  unsigned texture = 0;
+  gl::GenTextures(1, &texture);
+  gl::BindTexture(GL_TEXTURE_2D, texture);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return texture;
+}
+
+int roundToInt(float v) {
+  return static_cast<int>(std::lround(v));
 }
 
 }  // namespace
@@ -36,36 +51,30 @@ GlGraphicsDevice::GlGraphicsDevice(void* (*lookup)(const char*), std::function<v
     throw std::runtime_error(std::string("OpenGL function missing: ") + missing);
   Log::info("OpenGL ", reinterpret_cast<const char*>(gl::GetString(GL_VERSION)), " on ",
             reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
-  mesh_ = std::make_unique<GlProgram>(
-      "mesh", glsl::kMeshVertex, glsl::kMeshFragment,
-      Attributes{{0, "aPosition"}, {1, "aNormal"}, {2, "aUv"}, {3, "aColor"}, {4, "aModel"}});
-  dynamic_ = std::make_unique<GlProgram>("dynamic", glsl::kDynamicVertex, glsl::kDynamicFragment,
-                                         Attributes{{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
-  sky_ = std::make_unique<GlProgram>("sky", glsl::kSkyVertex, glsl::kSkyFragment, Attributes{});
-  copy_ = std::make_unique<GlProgram>("copy", glsl::kFullscreenVertex, glsl::kCopyFragment,
-                                      Attributes{});
-  radialBlur_ = std::make_unique<GlProgram>("radial blur", glsl::kFullscreenVertex,
-                                            glsl::kRadialBlurFragment, Attributes{});
   gl::GenBuffers(1, &instanceBuffer_);
   gl::GenVertexArrays(1, &emptyVao_);
   gl::GenVertexArrays(1, &dynamicVao_);
   gl::GenBuffers(1, &dynamicBuffer_);
   gl::BindVertexArray(dynamicVao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
-  // DynamicVertex: position (3), uv (2), colour (4).
+  // DynamicVertex: position (3), uv (2), colour (4), at the mesh locations 0, 2, 3.
   attribute(0, 3, 9, 0);
-  attribute(1, 2, 9, 3);
-  attribute(2, 4, 9, 5);
+  attribute(2, 2, 9, 3);
+  attribute(3, 4, 9, 5);
   gl::BindVertexArray(0);
-  const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
-  gl::GenTextures(1, &white_);
-  gl::BindTexture(GL_TEXTURE_2D, white_);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  draw2D_ =
-      std::make_unique<GlDraw2D>([this](const Image* image) { return textureOf(image); },
-                                 [this](const RenderTexture* target) { return colorOf(target); });
+  white_ = onePixel({255, 255, 255, 255});
+  black_ = onePixel({0, 0, 0, 255});
+  const std::uint8_t whiteVoxel[4] = {255, 255, 255, 255};
+  gl::GenTextures(1, &whiteVolume_);
+  gl::BindTexture(GL_TEXTURE_3D, whiteVolume_);
+  gl::TexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whiteVoxel);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  sky_ = &builtIn("Hidden/Sky");
+  builtIn("Blit");
+  draw2D_ = std::make_unique<GlDraw2D>(
+      builtIn("Hidden/UI"), [this](const Image* image) { return textureOf(image); },
+      [this](const RenderTexture* target) { return colorOf(target); });
 }
 
 GlGraphicsDevice::~GlGraphicsDevice() {
@@ -74,9 +83,10 @@ GlGraphicsDevice::~GlGraphicsDevice() {
     destroyTarget(*screen_);
   for (auto& [handle, t] : targets_) {
     gl::DeleteFramebuffers(1, &t.fbo);
+    gl::DeleteFramebuffers(1, &t.colorFbo);
     gl::DeleteTextures(1, &t.color);
     if (t.depth)
-      gl::DeleteRenderbuffers(1, &t.depth);
+      gl::DeleteTextures(1, &t.depth);
   }
   for (auto& [id, m] : meshes_) {
     gl::DeleteVertexArrays(1, &m.vao);
@@ -85,7 +95,12 @@ GlGraphicsDevice::~GlGraphicsDevice() {
   }
   for (auto& [id, i] : images_)
     gl::DeleteTextures(1, &i.texture);
+  for (auto& [id, v] : volumes_)
+    gl::DeleteTextures(1, &v.texture);
+  gl::DeleteTextures(1, &whiteVolume_);
   gl::DeleteTextures(1, &white_);
+  gl::DeleteTextures(1, &black_);
+  programs_.clear();
   gl::DeleteBuffers(1, &instanceBuffer_);
   gl::DeleteBuffers(1, &dynamicBuffer_);
   gl::DeleteVertexArrays(1, &dynamicVao_);
@@ -116,15 +131,24 @@ void GlGraphicsDevice::createTarget(RenderTexture& texture) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::GenFramebuffers(1, &t.colorFbo);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, t.colorFbo);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
   gl::GenFramebuffers(1, &t.fbo);
   gl::BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
   gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
   if (texture.desc().depthBits > 0) {
-    gl::GenRenderbuffers(1, &t.depth);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.width(),
-                            texture.height());
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    // A texture, not a renderbuffer: passes read the camera's depth.
+    gl::GenTextures(1, &t.depth);
+    gl::BindTexture(GL_TEXTURE_2D, t.depth);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, texture.width(), texture.height(), 0,
+                   GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
   }
   if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     Log::error("render target ", texture.width(), "x", texture.height(), " is incomplete");
@@ -137,24 +161,50 @@ void GlGraphicsDevice::destroyTarget(RenderTexture& texture) {
   if (it == targets_.end())
     return;
   gl::DeleteFramebuffers(1, &it->second.fbo);
+  gl::DeleteFramebuffers(1, &it->second.colorFbo);
   gl::DeleteTextures(1, &it->second.color);
   if (it->second.depth)
-    gl::DeleteRenderbuffers(1, &it->second.depth);
+    gl::DeleteTextures(1, &it->second.depth);
   targets_.erase(it);
   texture.setHandle(0);
 }
 
-void GlGraphicsDevice::bindTarget(const RenderTexture* target) {
+void GlGraphicsDevice::bindTarget(const RenderTexture* target, bool colorOnly) {
   if (!target)
     target = screen_.get();
   auto it = targets_.find(target->handle());
-  gl::BindFramebuffer(GL_FRAMEBUFFER, it == targets_.end() ? 0 : it->second.fbo);
+  unsigned fbo = it == targets_.end() ? 0 : colorOnly ? it->second.colorFbo : it->second.fbo;
+  gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
   gl::Viewport(0, 0, target->width(), target->height());
 }
 
 unsigned GlGraphicsDevice::colorOf(const RenderTexture* target) const {
   auto it = target ? targets_.find(target->handle()) : targets_.end();
   return it == targets_.end() ? white_ : it->second.color;
+}
+
+unsigned GlGraphicsDevice::depthOf(const RenderTexture* target) const {
+  auto it = target ? targets_.find(target->handle()) : targets_.end();
+  // Without a depth buffer everything lies on the far plane.
+  return it == targets_.end() || !it->second.depth ? white_ : it->second.depth;
+}
+
+unsigned GlGraphicsDevice::volumeOf(const Texture3D* volume) {
+  GpuImage& entry = volumes_[volume->id()];
+  entry.lastUsed = frame_;
+  if (entry.texture)
+    return entry.texture;
+  gl::GenTextures(1, &entry.texture);
+  gl::BindTexture(GL_TEXTURE_3D, entry.texture);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_R, GL_REPEAT);
+  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl::TexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, volume->width(), volume->height(), volume->depth(), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, volume->voxels().data());
+  return entry.texture;
 }
 
 void GlGraphicsDevice::clearTarget(RenderTexture& texture, Color color) {
@@ -238,25 +288,6 @@ void GlGraphicsDevice::setFog(GlProgram& program, const CameraFrame& frame) {
   program.set("uCameraPos", frame.position);
 }
 
-void GlGraphicsDevice::bindMainTexture(GlProgram& program, const Material& material) {
-  const TextureSlot* slot = material.texture("_MainTex");
-  unsigned texture = white_;
-  bool flip = false;
-  if (slot && slot->image) {
-    texture = textureOf(slot->image.get());
-    flip = true;
-  } else if (slot && slot->target) {
-    texture = colorOf(slot->target);
-  }
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, texture);
-  program.set("uMainTex", 0);
-  program.set("uFlipV", flip ? 1 : 0);
-  Vec2 scale = slot ? slot->scale : Vec2{1, 1};
-  Vec2 offset = slot ? slot->offset : Vec2{};
-  program.set("uMainTexST", scale.x, scale.y, offset.x, offset.y);
-}
-
 void GlGraphicsDevice::beginCamera(const CameraFrame& frame) {
   bindTarget(frame.target);
   gl::DepthMask(GL_TRUE);
@@ -293,8 +324,14 @@ void GlGraphicsDevice::drawSky(const CameraFrame& frame) {
 void GlGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFrame& frame) {
   if (!batch.mesh || batch.transforms.empty())
     return;
-  GpuMesh& m = upload(*batch.mesh);
   const Material& material = *batch.material;
+  const Shader* shader = ShaderLibrary::find(material.shader());
+  if (!shader)
+    shader = ShaderLibrary::find("Lit");
+  GlProgram* program = shader ? programFor(*shader, material, 0) : nullptr;
+  if (!program)
+    return;
+  GpuMesh& m = upload(*batch.mesh);
   bindTarget(frame.target);
   gl::Enable(GL_DEPTH_TEST);
   // Clockwise seen from outside is clockwise on screen in this left-handed view.
@@ -305,24 +342,15 @@ void GlGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFra
   } else {
     gl::Disable(GL_CULL_FACE);
   }
-  if (material.transparent()) {
-    gl::Enable(GL_BLEND);
-    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl::DepthMask(GL_FALSE);
-  } else {
-    gl::Disable(GL_BLEND);
-    gl::DepthMask(GL_TRUE);
-  }
-  mesh_->use();
-  mesh_->set("uViewProj", frame.projection * frame.view);
-  mesh_->set("uColor", material.color());
-  mesh_->set("uEmission", material.getColor("_EmissionColor", Color::clear()));
-  mesh_->set("uLit", material.shader() == "Unlit" ? 0 : 1);
-  mesh_->set("uLightDir", frame.lightDirection);
-  mesh_->set("uLightColor", frame.lightColor);
-  mesh_->set("uAmbient", frame.ambient);
-  setFog(*mesh_, frame);
-  bindMainTexture(*mesh_, material);
+  setBlend(shader->passes()[0].blend, material.transparent());
+  gl::DepthMask(material.transparent() ? GL_FALSE : GL_TRUE);
+  program->use();
+  program->set("uViewProj", frame.projection * frame.view);
+  program->set("uLightDir", frame.lightDirection);
+  program->set("uLightColor", frame.lightColor);
+  program->set("uAmbient", frame.ambient);
+  setFog(*program, frame);
+  bindProperties(*program, *shader, &material, nullptr);
   gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.transforms.size() * sizeof(Mat4)),
                  batch.transforms.data(), GL_STREAM_DRAW);
@@ -341,23 +369,33 @@ void GlGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFra
   gl::DepthMask(GL_TRUE);
 }
 
+void GlGraphicsDevice::setDynamicConstants() {
+  gl::VertexAttrib4f(1, 0.0f, 1.0f, 0.0f, 0.0f);
+  for (unsigned col = 0; col < 4; ++col) {
+    gl::VertexAttrib4f(4 + col, col == 0 ? 1.0f : 0.0f, col == 1 ? 1.0f : 0.0f,
+                       col == 2 ? 1.0f : 0.0f, col == 3 ? 1.0f : 0.0f);
+  }
+}
+
 void GlGraphicsDevice::drawTriangles(const std::vector<DynamicVertex>& vertices,
                                      const Material& material, const CameraFrame& frame) {
   if (vertices.empty())
     return;
+  const Shader* shader = ShaderLibrary::find(material.shader());
+  GlProgram* program = shader ? programFor(*shader, material, 0) : nullptr;
+  if (!program)
+    return;
   bindTarget(frame.target);
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthMask(GL_FALSE);
-  gl::Enable(GL_BLEND);
-  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  dynamic_->use();
-  dynamic_->set("uViewProj", frame.projection * frame.view);
-  dynamic_->set("uColor", material.color());
-  bindMainTexture(*dynamic_, material);
-  const TextureSlot* slot = material.texture("_MainTex");
-  bool textured = slot && (slot->image || slot->target);
-  dynamic_->set("uSoft", material.shader() == "Particle" && !textured ? 1 : 0);
+  setBlend(shader->passes()[0].blend, true);
+  program->use();
+  program->set("uViewProj", frame.projection * frame.view);
+  // Lines and particles stay clear of the fog.
+  program->set("uFog", 0);
+  bindProperties(*program, *shader, &material, nullptr);
   gl::BindVertexArray(dynamicVao_);
+  setDynamicConstants();
   gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DynamicVertex)),
                  vertices.data(), GL_STREAM_DRAW);
@@ -371,18 +409,19 @@ void GlGraphicsDevice::drawLines(const std::vector<DynamicVertex>& vertices,
                                  const CameraFrame& frame) {
   if (vertices.empty())
     return;
+  const Shader* shader = ShaderLibrary::find(plainMaterial_.shader());
+  GlProgram* program = shader ? programFor(*shader, plainMaterial_, 0) : nullptr;
+  if (!program)
+    return;
   bindTarget(frame.target);
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_BLEND);
-  dynamic_->use();
-  dynamic_->set("uViewProj", frame.projection * frame.view);
-  dynamic_->set("uColor", Color::white());
-  dynamic_->set("uSoft", 0);
-  dynamic_->set("uFlipV", 0);
-  dynamic_->set("uMainTexST", 1.0f, 1.0f, 0.0f, 0.0f);
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, white_);
+  program->use();
+  program->set("uViewProj", frame.projection * frame.view);
+  program->set("uFog", 0);
+  bindProperties(*program, *shader, &plainMaterial_, nullptr);
   gl::BindVertexArray(dynamicVao_);
+  setDynamicConstants();
   gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DynamicVertex)),
                  vertices.data(), GL_STREAM_DRAW);
@@ -393,31 +432,201 @@ void GlGraphicsDevice::drawLines(const std::vector<DynamicVertex>& vertices,
 
 void GlGraphicsDevice::blit(const RenderTexture* source, RenderTexture* destination,
                             const Material* material, int pass) {
+  // Copies also run outside the frame (a snapshot when a panel starts), where
+  // the driver's lasting allocations are not yet set aside.
+  DriverAllocations driverWork;
   const RenderTexture* to = destination ? destination : screen_.get();
   if (!source || source == to)
     return;
-  bindTarget(to);
-  gl::Disable(GL_DEPTH_TEST);
-  gl::Disable(GL_BLEND);
-  gl::Disable(GL_SCISSOR_TEST);
-  GlProgram* program = copy_.get();
-  if (material && material->shader() == "RadialBlur" && pass == 0) {
-    program = radialBlur_.get();
-    program->use();
-    Vec4 center = material->getVector("_Center", {0.5f, 0.5f, 0, 0});
-    program->set("uCenter", center.x, center.y);
-    program->set("uStrength", material->getFloat("_Strength", 0.25f));
-    program->set("uSamples", static_cast<int>(material->getFloat("_Samples", 8)));
-  } else {
-    program->use();
+  const Shader* shader = ShaderLibrary::find(material ? material->shader() : "Blit");
+  if (!shader)
+    return;
+  if (pass < 0 || pass >= static_cast<int>(shader->passes().size())) {
+    ShaderLibrary::reportOnce("shader \"" + shader->name() + "\" has no pass " +
+                              std::to_string(pass));
+    return;
   }
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, colorOf(source));
-  program->set("uSource", 0);
+  const Material& used = material ? *material : plainMaterial_;
+  GlProgram* program = programFor(*shader, used, pass);
+  if (!program)
+    return;
+  bindTarget(to, true);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_SCISSOR_TEST);
+  const ShaderPass& passInfo = shader->passes()[static_cast<std::size_t>(pass)];
+  setBlend(passInfo.blend, false);
+  if (passInfo.clipDistance)
+    gl::Enable(GL_CLIP_DISTANCE0);
+  program->use();
+  bindProperties(*program, *shader, material, source);
   gl::BindVertexArray(emptyVao_);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
   gl::BindVertexArray(0);
+  gl::Disable(GL_CLIP_DISTANCE0);
+  gl::Disable(GL_BLEND);
   gl::Enable(GL_DEPTH_TEST);
+}
+
+void GlGraphicsDevice::setBlend(PassBlend blend, bool transparent) {
+  if (blend == PassBlend::Default)
+    blend = transparent ? PassBlend::Alpha : PassBlend::Off;
+  if (blend == PassBlend::Off) {
+    gl::Disable(GL_BLEND);
+    return;
+  }
+  gl::Enable(GL_BLEND);
+  if (blend == PassBlend::Alpha)
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  else
+    gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlProgram* GlGraphicsDevice::programFor(const Shader& shader, const Material& material, int pass) {
+  ShaderVariant variant = shader.variantFor(material, pass);
+  auto it = programs_.find(variant);
+  if (it != programs_.end())
+    return it->second.get();
+  std::unique_ptr<GlProgram> program;
+  try {
+    program = std::make_unique<GlProgram>("\"" + shader.name() + "\"", shader.vertexSource(variant),
+                                          shader.fragmentSource(variant));
+  } catch (const std::exception& e) {
+    // Kept as a failure so that the frame does not try again every draw.
+    ShaderLibrary::reportOnce(e.what());
+  }
+  return programs_.emplace(variant, std::move(program)).first->second.get();
+}
+
+GlProgram& GlGraphicsDevice::builtIn(const std::string& shaderName) {
+  const Shader* shader = ShaderLibrary::find(shaderName);
+  if (!shader)
+    throw std::runtime_error("the renderer's shader \"" + shaderName + "\" is missing");
+  ShaderVariant variant = shader->variantFor(plainMaterial_, 0);
+  auto program = std::make_unique<GlProgram>(
+      "\"" + shaderName + "\"", shader->vertexSource(variant), shader->fragmentSource(variant));
+  return *programs_.insert_or_assign(variant, std::move(program)).first->second;
+}
+
+GlGraphicsDevice::BoundTexture GlGraphicsDevice::textureFor(const std::string& name,
+                                                            const Shader& shader,
+                                                            const Material* material,
+                                                            const RenderTexture* source) {
+  BoundTexture bound;
+  if (source && name == "_MainTex") {
+    bound.texture = colorOf(source);
+    bound.width = source->width();
+    bound.height = source->height();
+    return bound;
+  }
+  const TextureSlot* slot = material ? material->texture(name) : nullptr;
+  if (slot) {
+    bound.scale = slot->scale;
+    bound.offset = slot->offset;
+  }
+  if (slot && slot->image && slot->image->width() > 0) {
+    bound.texture = textureOf(slot->image.get());
+    bound.width = slot->image->width();
+    bound.height = slot->image->height();
+    bound.upright = true;
+    bound.fromMaterial = true;
+    return bound;
+  }
+  if (slot && slot->target) {
+    bound.texture = colorOf(slot->target);
+    bound.width = slot->target->width();
+    bound.height = slot->target->height();
+    bound.fromMaterial = true;
+    return bound;
+  }
+  if (const ShaderGlobals::Texture* global = ShaderGlobals::findTexture(name);
+      global && global->target) {
+    bound.texture = global->depth ? depthOf(global->target) : colorOf(global->target);
+    bound.width = global->target->width();
+    bound.height = global->target->height();
+    return bound;
+  }
+  const ShaderDefault* d = shader.defaultOf(name);
+  bound.texture = d && d->texture == "black" ? black_ : white_;
+  return bound;
+}
+
+void GlGraphicsDevice::bindProperties(GlProgram& program, const Shader& shader,
+                                      const Material* material, const RenderTexture* source) {
+  for (const GlProgram::Property& p : program.properties()) {
+    switch (p.type) {
+      case GlProgram::Type::Sampler2D: {
+        BoundTexture t = textureFor(p.name, shader, material, source);
+        gl::ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(p.unit));
+        gl::BindTexture(GL_TEXTURE_2D, t.texture);
+        if (p.name == "_MainTex")
+          program.set("uMainTexSet", t.fromMaterial ? 1 : 0);
+        break;
+      }
+      case GlProgram::Type::Sampler3D: {
+        const TextureSlot* slot = material ? material->texture(p.name) : nullptr;
+        gl::ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(p.unit));
+        gl::BindTexture(GL_TEXTURE_3D,
+                        slot && slot->volume ? volumeOf(slot->volume.get()) : whiteVolume_);
+        break;
+      }
+      case GlProgram::Type::Float:
+      case GlProgram::Type::Int: {
+        float value = 0.0f;
+        if (const float* f = material ? material->findFloat(p.name) : nullptr)
+          value = *f;
+        else if (const float* g = ShaderGlobals::findFloat(p.name))
+          value = *g;
+        else if (const ShaderDefault* d = shader.defaultOf(p.name))
+          value = d->number;
+        if (p.type == GlProgram::Type::Int)
+          gl::Uniform1i(p.location, roundToInt(value));
+        else
+          gl::Uniform1f(p.location, value);
+        break;
+      }
+      case GlProgram::Type::Vec2:
+      case GlProgram::Type::Vec3:
+      case GlProgram::Type::Vec4: {
+        Vec4 v;
+        if (p.derived != GlProgram::Derived::None) {
+          BoundTexture t = textureFor(p.texture, shader, material, source);
+          if (p.derived == GlProgram::Derived::TexelSize) {
+            v = {1.0f / static_cast<float>(t.width), 1.0f / static_cast<float>(t.height),
+                 static_cast<float>(t.width), static_cast<float>(t.height)};
+          } else if (t.upright) {
+            // v' = 1 - (v * scale + offset): the picture's top row is its first.
+            v = {t.scale.x, -t.scale.y, t.offset.x, 1.0f - t.offset.y};
+          } else {
+            v = {t.scale.x, t.scale.y, t.offset.x, t.offset.y};
+          }
+        } else if (const Vec4* own = material ? material->findVector(p.name) : nullptr) {
+          v = *own;
+        } else if (const Color* c = material ? material->findColor(p.name) : nullptr) {
+          v = {c->r, c->g, c->b, c->a};
+        } else if (const Vec4* g = ShaderGlobals::findVector(p.name)) {
+          v = *g;
+        } else if (const ShaderDefault* d = shader.defaultOf(p.name)) {
+          v = d->kind == ShaderDefault::Kind::Vector ? d->vector : Vec4{d->number, 0, 0, 0};
+        }
+        if (p.type == GlProgram::Type::Vec2)
+          gl::Uniform2f(p.location, v.x, v.y);
+        else if (p.type == GlProgram::Type::Vec3)
+          gl::Uniform3f(p.location, v.x, v.y, v.z);
+        else
+          gl::Uniform4f(p.location, v.x, v.y, v.z, v.w);
+        break;
+      }
+      case GlProgram::Type::Mat4: {
+        const Mat4* m = ShaderGlobals::findMatrix(p.name);
+        Mat4 value = m ? *m : Mat4::identity();
+        gl::UniformMatrix4fv(p.location, 1, GL_FALSE, value.m.data());
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  gl::ActiveTexture(GL_TEXTURE0);
 }
 
 void GlGraphicsDevice::endFrame() {
@@ -441,6 +650,7 @@ bool GlGraphicsDevice::readFrame(Image& out) {
 }
 
 bool GlGraphicsDevice::readTarget(const RenderTexture& target, Image& out) {
+  DriverAllocations driverWork;
   if (targets_.find(target.handle()) == targets_.end())
     return false;
   bindTarget(&target);
@@ -474,6 +684,14 @@ void GlGraphicsDevice::trimCaches() {
       gl::DeleteBuffers(1, &it->second.vbo);
       gl::DeleteBuffers(1, &it->second.ibo);
       it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = volumes_.begin(); it != volumes_.end();) {
+    if (frame_ - it->second.lastUsed > 600) {
+      gl::DeleteTextures(1, &it->second.texture);
+      it = volumes_.erase(it);
     } else {
       ++it;
     }

@@ -1,5 +1,8 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/TextureLibrary.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +28,21 @@ float Material::getFloat(const std::string& name, float fallback) const {
   return it == floats_.end() ? fallback : it->second;
 }
 
+const float* Material::findFloat(const std::string& name) const {
+  auto it = floats_.find(name);
+  return it == floats_.end() ? nullptr : &it->second;
+}
+
+const Vec4* Material::findVector(const std::string& name) const {
+  auto it = vectors_.find(name);
+  return it == vectors_.end() ? nullptr : &it->second;
+}
+
+const Color* Material::findColor(const std::string& name) const {
+  auto it = colors_.find(name);
+  return it == colors_.end() ? nullptr : &it->second;
+}
+
 Vec4 Material::getVector(const std::string& name, Vec4 fallback) const {
   auto it = vectors_.find(name);
   return it == vectors_.end() ? fallback : it->second;
@@ -36,15 +54,27 @@ Color Material::getColor(const std::string& name, Color fallback) const {
 }
 
 void Material::setTexture(const std::string& name, std::shared_ptr<const Image> image) {
+  texturePaths_.erase(name);
   TextureSlot& slot = textures_[name];
   slot.image = std::move(image);
   slot.target = nullptr;
+  slot.volume.reset();
 }
 
 void Material::setTexture(const std::string& name, const RenderTexture* target) {
+  texturePaths_.erase(name);
   TextureSlot& slot = textures_[name];
   slot.image.reset();
+  slot.volume.reset();
   slot.target = target;
+}
+
+void Material::setTexture(const std::string& name, std::shared_ptr<const Texture3D> volume) {
+  texturePaths_.erase(name);
+  TextureSlot& slot = textures_[name];
+  slot.image.reset();
+  slot.target = nullptr;
+  slot.volume = std::move(volume);
 }
 
 Vec2 Material::getTextureScale(const std::string& name) const {
@@ -86,6 +116,20 @@ std::shared_ptr<Material> Material::fromJson(const Json& j) {
   Json scales = j["textureScale"];
   for (const auto& key : scales.keys())
     m->setTextureScale(key, {scales[key].at(0).asFloat(), scales[key].at(1).asFloat()});
+  Json textures = j["textures"];
+  for (const auto& key : textures.keys()) {
+    std::string path = textures[key].isString() ? textures[key].asString() : "";
+    try {
+      TextureAsset asset = TextureLibrary::load(path);
+      if (asset.volume)
+        m->setTexture(key, asset.volume);
+      else
+        m->setTexture(key, asset.image);
+      m->texturePaths_[key] = path;
+    } catch (const std::exception& e) {
+      Log::error("material texture \"", key, "\" left empty: ", e.what());
+    }
+  }
   return m;
 }
 
@@ -113,6 +157,10 @@ Json Material::toJson() const {
   for (const auto& [k, t] : textures_)
     scales.set(k, arrayOf({t.scale.x, t.scale.y}));
   j.set("textureScale", scales);
+  Json paths = Json::object();
+  for (const auto& [k, path] : texturePaths_)
+    paths.set(k, path);
+  j.set("textures", paths);
   return j;
 }
 

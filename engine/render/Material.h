@@ -14,21 +14,23 @@ namespace engine {
 
 class Image;
 class RenderTexture;
+class Texture3D;
 
-// A texture property: a picture from memory or a render target, with the scale
-// and offset the shader applies to its coordinates.
+// A texture property: a picture from memory, a render target or a volume, with
+// the scale and offset the shader applies to its coordinates.
 struct TextureSlot {
   std::shared_ptr<const Image> image;
   const RenderTexture* target = nullptr;
+  std::shared_ptr<const Texture3D> volume;
   Vec2 scale{1, 1};
   Vec2 offset;
 };
 
-// How a surface is drawn: a shader name and the named values it reads.
-// Built-in shaders: "Lit" (default), "Unlit", "Particle" (additive-free alpha
-// billboards), "Blit" (copy), "RadialBlur". Colours go by "_Color", the main
-// picture by "_MainTex"; "_Cull" 0 draws both sides of a mesh; other names are free for the game's
-// own shaders.
+// How a surface is drawn: the name of a shader under assets/Shaders and the
+// named values its uniforms read (see Shaders/Common.glsl). Shipped shaders:
+// "Lit" (default), "Unlit", "Particle" (alpha billboards), "Blit" (copy),
+// "RadialBlur". Colours go by "_Color", the main picture by "_MainTex"; "_Cull"
+// 0 draws both sides of a mesh. Keywords select the shader's variant.
 class Material {
  public:
   explicit Material(std::string shader = "Lit") : shader_(std::move(shader)) {}
@@ -48,6 +50,7 @@ class Material {
 
   void setTexture(const std::string& name, std::shared_ptr<const Image> image);
   void setTexture(const std::string& name, const RenderTexture* target);
+  void setTexture(const std::string& name, std::shared_ptr<const Texture3D> volume);
   void setTextureScale(const std::string& name, Vec2 scale) { textures_[name].scale = scale; }
   void setTextureOffset(const std::string& name, Vec2 offset) { textures_[name].offset = offset; }
   Vec2 getTextureScale(const std::string& name) const;
@@ -62,6 +65,12 @@ class Material {
   bool transparent() const { return transparent_; }
   void setTransparent(bool transparent) { transparent_ = transparent; }
 
+  // The value set under `name`, or null (the renderer's reads, which must not
+  // fall back to a default).
+  const float* findFloat(const std::string& name) const;
+  const Vec4* findVector(const std::string& name) const;
+  const Color* findColor(const std::string& name) const;
+
   const std::map<std::string, float>& floats() const { return floats_; }
   const std::map<std::string, Vec4>& vectors() const { return vectors_; }
   const std::map<std::string, Color>& colors() const { return colors_; }
@@ -70,9 +79,14 @@ class Material {
 
   // {"shader": "Lit", "color": [r,g,b,a], "transparent": false,
   //  "floats": {name: v}, "colors": {name: [r,g,b,a]}, "vectors": {name: [x,y,z,w]},
-  //  "keywords": [..], "textureScale": {name: [x, y]}}
+  //  "keywords": [..], "textureScale": {name: [x, y]}, "textures": {name: "Textures/..."}}
+  // A texture that cannot be made is left out and logged.
   static std::shared_ptr<Material> fromJson(const Json& description);
   Json toJson() const;
+
+  // The asset path of a material loaded by MaterialLibrary; empty otherwise.
+  const std::string& assetPath() const { return assetPath_; }
+  void setAssetPath(std::string path) { assetPath_ = std::move(path); }
 
  private:
   std::string shader_;
@@ -81,6 +95,8 @@ class Material {
   std::map<std::string, Color> colors_;
   std::map<std::string, TextureSlot> textures_;
   std::set<std::string> keywords_;
+  std::map<std::string, std::string> texturePaths_;
+  std::string assetPath_;
   bool transparent_ = false;
 };
 

@@ -13,7 +13,7 @@ void NullDraw2D::triangles(const std::vector<Vertex2D>& vertices, const Image* /
 void NullDraw2D::targetTriangles(const std::vector<Vertex2D>& vertices,
                                  const RenderTexture* target) {
   triangleCount_ += vertices.size() / 3;
-  targets_.push_back(target);
+  targetsShown_.push_back(target);
 }
 
 void NullDraw2D::text(const std::string& utf8, const Rect& box, const TextStyle& style) {
@@ -37,8 +37,8 @@ void NullDraw2D::popClip() {
 void NullDraw2D::beginFrame() {
   clips_.clear();
   texts_.clear();
-  targets_.clear();
   triangleCount_ = 0;
+  targetsShown_.clear();
 }
 
 }  // namespace engine

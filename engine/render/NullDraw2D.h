@@ -28,17 +28,17 @@ class NullDraw2D : public Draw2D {
 
   void beginFrame();
   std::size_t triangleCount() const { return triangleCount_; }
+  // Render targets shown this frame, in order.
+  const std::vector<const RenderTexture*>& targetsShown() const { return targetsShown_; }
   const std::vector<TextCall>& texts() const { return texts_; }
-  // The render targets shown this frame, in drawing order.
-  const std::vector<const RenderTexture*>& targetsShown() const { return targets_; }
   int clipDepth() const { return static_cast<int>(clips_.size()); }
 
  private:
   ApproximateMetrics metrics_;
   std::vector<Rect> clips_;
   std::vector<TextCall> texts_;
-  std::vector<const RenderTexture*> targets_;
   std::size_t triangleCount_ = 0;
+  std::vector<const RenderTexture*> targetsShown_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/ShaderPreprocessor.h"
 
 namespace engine {
 
@@ -31,21 +33,48 @@ void NullGraphicsDevice::beginCamera(const CameraFrame& frame) {
   lastBackground_ = frame.clear == CameraClear::Sky ? frame.skyHorizon : frame.background;
 }
 
+void NullGraphicsDevice::prepare(const Material& material, int pass) {
+  const Shader* shader = ShaderLibrary::find(material.shader());
+  if (!shader)
+    return;
+  if (pass < 0 || pass >= static_cast<int>(shader->passes().size())) {
+    ShaderLibrary::reportOnce("shader \"" + shader->name() + "\" has no pass " +
+                              std::to_string(pass));
+    return;
+  }
+  ShaderVariant variant = shader->variantFor(material, pass);
+  if (!variants_.insert(variant).second)
+    return;
+  try {
+    shader->vertexSource(variant);
+    shader->fragmentSource(variant);
+  } catch (const ShaderError& e) {
+    ShaderLibrary::reportOnce(e.what());
+  }
+}
+
 void NullGraphicsDevice::drawInstances(const InstanceBatch& batch, const CameraFrame&) {
+  if (batch.material)
+    prepare(*batch.material, 0);
   ++stats_.batches;
   stats_.instances += static_cast<int>(batch.transforms.size());
 }
 
-void NullGraphicsDevice::drawTriangles(const std::vector<DynamicVertex>& vertices, const Material&,
-                                       const CameraFrame&) {
+void NullGraphicsDevice::drawTriangles(const std::vector<DynamicVertex>& vertices,
+                                       const Material& material, const CameraFrame&) {
+  prepare(material, 0);
   stats_.dynamicTriangles += static_cast<int>(vertices.size() / 3);
 }
 
 void NullGraphicsDevice::drawLines(const std::vector<DynamicVertex>& vertices, const CameraFrame&) {
+  prepare(plainMaterial_, 0);
   stats_.debugLines += static_cast<int>(vertices.size() / 2);
 }
 
-void NullGraphicsDevice::blit(const RenderTexture*, RenderTexture*, const Material* material, int) {
+void NullGraphicsDevice::blit(const RenderTexture*, RenderTexture*, const Material* material,
+                              int pass) {
+  if (material)
+    prepare(*material, pass);
   stats_.blits.push_back(material ? material->shader() : "copy");
 }
 

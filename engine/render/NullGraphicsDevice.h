@@ -1,15 +1,20 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
 #include "engine/render/NullDraw2D.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
 // The renderer's device for headless runs: it draws nothing and counts what it
-// was asked to draw in the latest frame.
+// was asked to draw in the latest frame. It reads every shader and builds the
+// source of every variant it is asked for, as the GL device would before
+// compiling, so that headless runs meet the same shader errors (logged once).
 class NullGraphicsDevice : public GraphicsDevice {
  public:
   struct FrameStats {
@@ -42,8 +47,12 @@ class NullGraphicsDevice : public GraphicsDevice {
   const FrameStats& stats() const { return stats_; }
   NullDraw2D& nullDraw2D() { return draw2D_; }
   int liveTargets() const { return liveTargets_; }
+  // Shader variants (pass and keyword set) asked for so far, each prepared once.
+  const std::set<ShaderVariant>& variants() const { return variants_; }
 
  private:
+  void prepare(const Material& material, int pass);
+
   NullDraw2D draw2D_;
   FrameStats stats_;
   int width_ = 0;
@@ -51,6 +60,8 @@ class NullGraphicsDevice : public GraphicsDevice {
   Color lastBackground_ = Color::black();
   int liveTargets_ = 0;
   std::uint32_t nextHandle_ = 1;
+  std::set<ShaderVariant> variants_;
+  Material plainMaterial_{"Unlit"};
 };
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 namespace engine {
 
 RenderContext::~RenderContext() {
-  for (auto& [id, texture] : temporaries_)
+  for (auto& [id, texture] : temporaries_) {
     pool_.release(texture);
+    ShaderGlobals::setTexture(ShaderGlobals::nameOf(id), nullptr);
+  }
 }
 
 RenderTexture* RenderContext::temporary(int nameId) const {
@@ -29,14 +31,18 @@ void RenderContext::executeCommandBuffer(const CommandBuffer& buffer) {
   for (const auto& c : buffer.commands()) {
     switch (c.op) {
       case CommandBuffer::Op::GetTemporary:
-        if (!temporary(c.destination.nameId))
+        if (!temporary(c.destination.nameId)) {
           temporaries_[c.destination.nameId] = pool_.get(c.desc);
+          ShaderGlobals::setTexture(ShaderGlobals::nameOf(c.destination.nameId),
+                                    temporaries_[c.destination.nameId]);
+        }
         journal_.push_back(prefix + "get " + ShaderGlobals::nameOf(c.destination.nameId));
         break;
       case CommandBuffer::Op::ReleaseTemporary:
         if (RenderTexture* t = temporary(c.destination.nameId)) {
           pool_.release(t);
           temporaries_.erase(c.destination.nameId);
+          ShaderGlobals::setTexture(ShaderGlobals::nameOf(c.destination.nameId), nullptr);
         }
         journal_.push_back(prefix + "release " + ShaderGlobals::nameOf(c.destination.nameId));
         break;

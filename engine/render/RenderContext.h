@@ -12,7 +12,8 @@ class GraphicsDevice;
 class RenderTargetPool;
 
 // Runs command buffers against the device for one camera. Temporary targets
-// requested by property id live until released or until the camera ends.
+// requested by property id live until released or until the camera ends; while
+// they live, shaders see them as the global texture of that name.
 class RenderContext {
  public:
   RenderContext(GraphicsDevice& device, RenderTargetPool& pool) : device_(device), pool_(pool) {}

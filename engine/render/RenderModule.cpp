@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Clock.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LiveList.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullGraphicsDevice.h"
 #include "engine/render/OverlayRegistry.h"
@@ -32,6 +34,7 @@
 #include "engine/render/RenderingData.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Volume.h"
 #include "engine/window/DriverAllocations.h"
@@ -76,9 +79,49 @@ CameraFrame frameFor(const Camera& camera, RenderTexture* target) {
   return f;
 }
 
+// The names of the camera's values that screen passes read from the globals,
+// made once so that a frame allocates nothing for them.
+struct CameraGlobalNames {
+  const std::string color = "_CameraColorTexture", depth = "_CameraDepthTexture",
+                    position = "_WorldSpaceCameraPos", viewProj = "_ViewProj",
+                    invViewProj = "_InvViewProj", prevViewProj = "_PrevViewProj",
+                    projection = "_ProjectionParams", light = "_MainLightDirection",
+                    lightColor = "_MainLightColor", ambient = "_AmbientColor",
+                    skyTop = "_SkyTopColor", skyHorizon = "_SkyHorizonColor", fog = "_FogColor",
+                    fogParams = "_FogParams", time = "_Time";
+};
+
+void setCameraGlobals(const CameraFrame& f, const Camera& camera, const RenderTexture* target) {
+  static const CameraGlobalNames n;
+  Mat4 viewProjection = f.projection * f.view;
+  ShaderGlobals::setTexture(n.color, target);
+  ShaderGlobals::setDepthTexture(n.depth, target);
+  ShaderGlobals::setVector(n.position, {f.position.x, f.position.y, f.position.z, 1});
+  ShaderGlobals::setMatrix(n.viewProj, viewProjection);
+  ShaderGlobals::setMatrix(n.invViewProj, viewProjection.inverse());
+  ShaderGlobals::setMatrix(n.prevViewProj,
+                           camera.hasBeenDrawn() ? camera.lastViewProjection() : viewProjection);
+  ShaderGlobals::setVector(n.projection,
+                           {1, camera.nearClip, camera.farClip, 1.0f / camera.farClip});
+  Vec3 toSun = f.lightDirection.normalized() * -1.0f;
+  ShaderGlobals::setVector(n.light, {toSun.x, toSun.y, toSun.z, 0});
+  ShaderGlobals::setVector(n.lightColor,
+                           {f.lightColor.r, f.lightColor.g, f.lightColor.b, f.lightColor.a});
+  ShaderGlobals::setVector(n.ambient, {f.ambient.r, f.ambient.g, f.ambient.b, 1});
+  ShaderGlobals::setVector(n.skyTop, {f.skyTop.r, f.skyTop.g, f.skyTop.b, 1});
+  ShaderGlobals::setVector(n.skyHorizon, {f.skyHorizon.r, f.skyHorizon.g, f.skyHorizon.b, 1});
+  ShaderGlobals::setVector(n.fog, {f.fogColor.r, f.fogColor.g, f.fogColor.b, 1});
+  ShaderGlobals::setVector(n.fogParams, {f.fogStart, f.fogEnd, f.fog ? 1.0f : 0.0f, 0});
+  auto t = static_cast<float>(Time::running() ? Time::time() : 0.0);
+  ShaderGlobals::setVector(n.time, {t / 20, t, t * 2, t * 3});
+}
+
 }  // namespace
 
 RenderModule::RenderModule(const RenderOptions& options) {
+  // Shaders and material assets are read from the asset folder of this run.
+  ShaderLibrary::clear();
+  MaterialLibrary::clear();
   if (!options.headless)
     createRealDevice(options);
   if (!device_) {
@@ -87,12 +130,15 @@ RenderModule::RenderModule(const RenderOptions& options) {
   }
   pool_ = std::make_unique<RenderTargetPool>(*device_);
   RenderTargetPool::bind(pool_.get());
+  pipeline_ = std::make_unique<RenderPipeline>();
   radialBlur_ = std::make_unique<Material>("RadialBlur");
   running = this;
 }
 
 RenderModule::~RenderModule() {
   DriverAllocations ignored;
+  // Features give their targets back to the pool before it goes.
+  pipeline_.reset();
   releaseCameraTargets(true);
   ShaderGlobals::clear();
   DebugDraw::clear();
@@ -100,6 +146,7 @@ RenderModule::~RenderModule() {
   pool_.reset();
   device_.reset();
   window_.reset();
+  ShaderLibrary::clear();
   if (running == this)
     running = nullptr;
 }
@@ -148,6 +195,7 @@ void RenderModule::render() {
     renderCamera(*camera);
   drawOverlays();
   device_->endFrame();
+  pipeline_->releaseUnused();
 }
 
 void RenderModule::endFrame() {
@@ -205,12 +253,15 @@ void RenderModule::renderCamera(Camera& camera) {
     direct = screen && screen->width() == data.width && screen->height() == data.height;
     data.colorTarget =
         direct ? screen : pool_->get({data.width, data.height, TextureFormat::RGBA8, 24});
-    ShaderGlobals::setTexture("_CameraColorTexture", data.colorTarget);
   }
+  data.kind = camera.kind;
+  CameraFrame frame = frameFor(camera, data.colorTarget);
+  setCameraGlobals(frame, camera, data.colorTarget);
 
   PassQueue queue;
+  RendererData& renderer = pipeline_->renderer(camera.renderer);
   if (QualitySettings::postProcessing() && !ownTarget) {
-    for (const auto& feature : RenderPipeline::features()) {
+    for (const auto& feature : renderer.features()) {
       if (feature->isActive)
         feature->addRenderPasses(queue, data);
     }
@@ -221,7 +272,6 @@ void RenderModule::renderCamera(Camera& camera) {
     pass->onCameraSetup(setup, data);
   context.executeCommandBuffer(setup);
 
-  CameraFrame frame = frameFor(camera, data.colorTarget);
   device_->beginCamera(frame);
   Frustum visible(frame.projection * frame.view);
   DrawBatcher::View view{&visible, frame.position,
@@ -253,14 +303,21 @@ void RenderModule::renderCamera(Camera& camera) {
     device_->blit(data.colorTarget, nullptr, nullptr, 0);
     pool_->release(data.colorTarget);
   }
+  camera.setLastViewProjection(frame.projection * frame.view);
   if (!ownTarget)
     journal_ = context.journal();
 }
 
 void RenderModule::runPasses(PassQueue& queue, int after, int upTo, RenderContext& context,
                              const RenderingData& data) {
-  for (RenderPass* pass : queue.between(after, upTo))
+  for (RenderPass* pass : queue.between(after, upTo)) {
+    if (pass->clearsTarget()) {
+      CommandBuffer clear("clear");
+      clear.clearRenderTarget(pass->configuredTarget(), pass->clearColor());
+      context.executeCommandBuffer(clear);
+    }
     pass->execute(context, data);
+  }
 }
 
 void RenderModule::drawDynamic(const CameraFrame& frame) {

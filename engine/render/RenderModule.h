@@ -9,6 +9,7 @@
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PassQueue.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTargetPool.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class RenderModule : public Module {
   static RenderModule* current();
   GraphicsDevice& device() { return *device_; }
   RenderTargetPool& targets() { return *pool_; }
+  RenderPipeline& pipeline() { return *pipeline_; }
   bool drawsPixels() const { return device_->drawsPixels(); }
   // Writes the last rendered frame as PNG (see ScreenCapture::resolve); false
   // with a log line when nothing could be written.
@@ -71,6 +73,7 @@ class RenderModule : public Module {
   std::unique_ptr<Window> window_;
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<RenderTargetPool> pool_;
+  std::unique_ptr<RenderPipeline> pipeline_;
   std::unique_ptr<Material> radialBlur_;
   std::vector<std::string> journal_;
   std::vector<CameraTarget> cameraTargets_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderingData.h"
 
 namespace engine {
@@ -30,6 +32,22 @@ class RenderPass {
   virtual void execute(RenderContext& context, const RenderingData& data) = 0;
   // After the camera: give back what onCameraSetup asked for.
   virtual void onCameraCleanup(CommandBuffer& /*buffer*/) {}
+
+  // What onCameraSetup may ask: the pass draws into `target`, which the
+  // renderer clears to `color` right before the pass runs.
+  void configureTarget(RenderTargetId target) { target_ = target; }
+  void configureClear(Color color) {
+    clears_ = true;
+    clearColor_ = color;
+  }
+  const RenderTargetId& configuredTarget() const { return target_; }
+  bool clearsTarget() const { return clears_; }
+  Color clearColor() const { return clearColor_; }
+
+ private:
+  RenderTargetId target_;
+  bool clears_ = false;
+  Color clearColor_;
 };
 
 }  // namespace engine

@@ -68,6 +68,10 @@ RenderTargetPool& RenderTargetPool::current() {
   return *boundPool;
 }
 
+bool RenderTargetPool::isBound() {
+  return boundPool != nullptr;
+}
+
 void RenderTargetPool::bind(RenderTargetPool* pool) {
   boundPool = pool;
 }

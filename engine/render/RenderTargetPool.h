@@ -29,6 +29,7 @@ class RenderTargetPool {
 
   // The pool of the running renderer (for features and components).
   static RenderTargetPool& current();
+  static bool isBound();
   static void bind(RenderTargetPool* pool);
 
  private:

@@ -14,6 +14,8 @@ struct RenderingData {
   int width = 0;  // of the camera's colour target, texels
   int height = 0;
   RenderTexture* colorTarget = nullptr;
+  // False while nothing plays (an editor-style preview); features may draw less.
+  bool playing = true;
 };
 
 }  // namespace engine

@@ -18,9 +18,26 @@ std::map<std::string, int>& ids() {
   return map;
 }
 
-std::map<std::string, const RenderTexture*, std::less<>>& textures() {
-  static std::map<std::string, const RenderTexture*, std::less<>> map;
+template <class T>
+std::map<std::string, T, std::less<>>& values() {
+  static std::map<std::string, T, std::less<>> map;
   return map;
+}
+
+template <class T>
+void set(std::string_view name, const T& value) {
+  auto& map = values<T>();
+  if (auto it = map.find(name); it != map.end())
+    it->second = value;
+  else
+    map.emplace(std::string(name), value);
+}
+
+template <class T>
+const T* find(std::string_view name) {
+  const auto& map = values<T>();
+  auto it = map.find(name);
+  return it == map.end() ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -39,20 +56,51 @@ const std::string& ShaderGlobals::nameOf(int id) {
 }
 
 void ShaderGlobals::setTexture(std::string_view name, const RenderTexture* texture) {
-  auto& map = textures();
-  if (auto it = map.find(name); it != map.end())
-    it->second = texture;
-  else
-    map.emplace(std::string(name), texture);
+  set<Texture>(name, {texture, false});
 }
 
-const RenderTexture* ShaderGlobals::texture(const std::string& name) {
-  auto it = textures().find(name);
-  return it == textures().end() ? nullptr : it->second;
+void ShaderGlobals::setDepthTexture(std::string_view name, const RenderTexture* texture) {
+  set<Texture>(name, {texture, true});
+}
+
+const RenderTexture* ShaderGlobals::texture(std::string_view name) {
+  const Texture* t = find<Texture>(name);
+  return t && !t->depth ? t->target : nullptr;
+}
+
+const ShaderGlobals::Texture* ShaderGlobals::findTexture(std::string_view name) {
+  return find<Texture>(name);
+}
+
+void ShaderGlobals::setFloat(std::string_view name, float value) {
+  set<float>(name, value);
+}
+
+const float* ShaderGlobals::findFloat(std::string_view name) {
+  return find<float>(name);
+}
+
+void ShaderGlobals::setVector(std::string_view name, Vec4 value) {
+  set<Vec4>(name, value);
+}
+
+const Vec4* ShaderGlobals::findVector(std::string_view name) {
+  return find<Vec4>(name);
+}
+
+void ShaderGlobals::setMatrix(std::string_view name, const Mat4& value) {
+  set<Mat4>(name, value);
+}
+
+const Mat4* ShaderGlobals::findMatrix(std::string_view name) {
+  return find<Mat4>(name);
 }
 
 void ShaderGlobals::clear() {
-  textures().clear();
+  values<Texture>().clear();
+  values<float>().clear();
+  values<Vec4>().clear();
+  values<Mat4>().clear();
 }
 
 }  // namespace engine

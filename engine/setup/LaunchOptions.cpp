@@ -67,6 +67,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
       if (seed > 0xFFFFFFFFLL)
         throw std::invalid_argument("--seed must be below 4294967296");
       out.seed = static_cast<std::uint32_t>(seed);
+    } else if (a == "--gizmos") {
+      out.gizmos = true;
     } else {
       throw std::invalid_argument("unknown option \"" + a + "\" (try --help)");
     }
@@ -87,7 +89,8 @@ std::string LaunchOptions::usage(const std::string& program) {
          "  --input FILE       play a script from FILE: timed pointer and key events, waits\n"
          "                     for scenes and panels, pictures; a step that fails ends the\n"
          "                     game with exit code 3\n"
-         "  --seed N           draw the same random numbers every run (maps, rivals, items)\n";
+         "  --seed N           draw the same random numbers every run (maps, rivals, items)\n"
+         "  --gizmos           draw the scenes' editor aids (cloud bounds, guides)\n";
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::string screenshot;             // PNG written from the last frame before quitting
   std::string inputScript;            // timed pointer and key events to replay
   std::optional<std::uint32_t> seed;  // fixes the engine's random generator
+  bool gizmos = false;                // draw the scenes' editor aids (bounds, guides)
   bool help = false;
 
   // Parses the arguments after the program name; throws std::invalid_argument

@@ -21,12 +21,20 @@ void RawImage::serialize(Fields& fields) {
     if (path != texturePath_) {
       texturePath_ = path;
       texture_ = path.empty() ? nullptr : SpriteLibrary::load(path).texture;
+      target_ = nullptr;
     }
   }
 }
 
 void RawImage::setTexture(std::shared_ptr<engine::Image> texture) {
   texture_ = std::move(texture);
+  target_ = nullptr;
+  texturePath_.clear();
+}
+
+void RawImage::setTexture(const engine::RenderTexture* target) {
+  texture_.reset();
+  target_ = target;
   texturePath_.clear();
 }
 
@@ -40,7 +48,9 @@ void RawImage::draw(Draw2D& draw, float alpha) {
     return;
   auto quad = ImageMesh::quad(rectTransform().worldCorners(), uvRect_, c);
   Camera* source = camera_.get();
-  if (source && source->targetTexture())
+  if (target_)
+    draw.targetTriangles(quad, target_);
+  else if (source && source->targetTexture())
     draw.targetTriangles(quad, source->targetTexture().get());
   else
     draw.triangles(quad, texture_.get());

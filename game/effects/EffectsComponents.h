@@ -4,5 +4,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// The components of this folder, by the names scenes and templates use.
+// The components of this folder, by the names scenes and templates use, and its
+// render features, by the names the pipeline settings use.
 void RegisterEffectsComponents(engine::ComponentRegistry& registry);

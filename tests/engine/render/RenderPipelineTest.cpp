@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/CommandBufferPool.h"
@@ -19,9 +21,11 @@
 #include "engine/render/RenderPass.h"
 #include "engine/render/RenderTargetPool.h"
 #include "engine/render/RendererFeature.h"
+#include "engine/render/RendererFeatureRegistry.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/Volume.h"
 #include "engine/setup/EngineSetup.h"
+#include "tests/engine/support/AssetOverlay.h"
 
 namespace {
 
@@ -140,6 +144,64 @@ TEST_F(Pipeline, RadialBlurVolumeBlursOnlyWhileEnabledWithWeight) {
   volume.setEnabled(true);
   volume.weight = 0.0f;
   EXPECT_EQ(blurs(), 0);
+}
+
+// A feature that the pipeline settings name, with a setting of its own; it
+// records its passes and its end.
+class ListedFeature : public RendererFeature {
+  ENGINE_RENDER_FEATURE(ListedFeature)
+ public:
+  class Pass : public RenderPass {
+   public:
+    ListedFeature* owner = nullptr;
+    void execute(RenderContext&, const RenderingData&) override {
+      calls().push_back(owner->name + " " + std::to_string(owner->scale));
+    }
+  };
+  float scale = 1.0f;
+  Pass pass;
+  ~ListedFeature() override { calls().push_back(name + " dropped"); }
+  void serialize(Fields& fields) override { fields.field("scale", scale); }
+  void create() override { pass.owner = this; }
+  void addRenderPasses(PassQueue& queue, const RenderingData&) override {
+    queue.enqueuePass(&pass);
+  }
+};
+
+TEST_F(Pipeline, FeaturesRunWhenTheCameraRendererListsThemWithTheirSettings) {
+  RendererFeatureRegistry::add<ListedFeature>();
+  enginetest::AssetOverlay assets;
+  assets.write("Settings/Pipeline/Pipeline.json", R"({
+    "defaultRenderer": "Plain",
+    "renderers": {
+      "Plain": {"features": [
+        {"type": "ListedFeature", "name": "Grab", "scale": 0.5},
+        {"type": "ListedFeature", "name": "Idle", "active": false},
+        {"type": "NoSuchFeature"}]},
+      "Map": {"features": [{"type": "ListedFeature", "name": "Clouds", "scale": 2}]}}})");
+  std::string log;
+  Log::setCapture(&log);
+  engine->runFrames(1);
+  Log::setCapture(nullptr);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"Grab 0.500000"}));
+  EXPECT_NE(log.find("no renderer feature type \"NoSuchFeature\""), std::string::npos) << log;
+
+  Camera* camera = Camera::main();
+  camera->renderer = "Map";
+  calls().clear();
+  engine->runFrames(1);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"Clouds 2.000000"}));
+  RenderPipeline& pipeline = engine->module<RenderModule>()->pipeline();
+  EXPECT_TRUE(pipeline.isLoaded("Map"));
+
+  // A frame without a camera on "Map" drops its features; the default renderer stays.
+  camera->renderer = "";
+  calls().clear();
+  engine->runFrames(1);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"Grab 0.500000", "Clouds dropped"}));
+  EXPECT_FALSE(pipeline.isLoaded("Map"));
+  EXPECT_TRUE(pipeline.isLoaded("Plain"));
+  RenderPipeline::clear();
 }
 
 TEST(RenderTargetPool, ReleasedTargetsAreReusedBySizeAndFormatAndTrimmedWhenIdle) {

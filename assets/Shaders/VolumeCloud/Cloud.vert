@@ -1,0 +1,28 @@
+// The screen-covering triangle with each corner's view ray: from the camera to
+// the far plane, so that it interpolates linearly across the screen.
+uniform mat4 _InvViewProj;
+uniform vec4 _WorldSpaceCameraPos;
+uniform vec4 _BoundBoxMin;
+uniform vec4 _BoundBoxMax;
+out vec2 vUv;
+out vec3 vRay;
+
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vUv = p * 0.5 + 0.5;
+  vec4 far = _InvViewProj * vec4(p, 1.0, 1.0);
+  vRay = far.xyz / far.w - _WorldSpaceCameraPos.xyz;
+#ifdef CLIP_TO_LAYER
+  // From below the layer only upward rays can reach it, from above only
+  // downward ones: the rest of the screen is left out (the ray, and so this
+  // distance, is linear across the screen). The marching pass leaves the rest
+  // only with frame blocking, whose textures keep what they held there; a
+  // temporary texture without it must be written whole.
+  float y = _WorldSpaceCameraPos.y;
+  gl_ClipDistance[0] = y < _BoundBoxMin.y ? vRay.y : y > _BoundBoxMax.y ? -vRay.y : 1.0;
+#if defined(MARCH) && defined(_OFF)
+  gl_ClipDistance[0] = 1.0;
+#endif
+#endif
+  gl_Position = vec4(p, 0.0, 1.0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Shader;
+
+// The shaders by name, each read from "Shaders/<name>.json" on first use and
+// kept. The renderer empties it when it starts, so a test's asset folder counts.
+class ShaderLibrary {
+ public:
+  // Null when the shader is missing or its description is damaged; that is
+  // logged once per name.
+  static const Shader* find(const std::string& name);
+  static void clear();
+  // Logs `message` the first time it is reported (failures met every frame).
+  static void reportOnce(const std::string& message);
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Rect.h"
+
+// The smoothed frame time and frame rate in the top left corner of the screen,
+// drawn every frame with the engine's immediate 2D text.
+class FPSDisplay : public engine::Component {
+  ENGINE_COMPONENT(FPSDisplay)
+ public:
+  float deltaTime = 0.0f;  // smoothed, seconds
+
+  // "33.3 ms (30 fps)"; a frame time of 0 gives an infinite rate.
+  static std::string LabelText(float seconds);
+  // Font size and box (pixels from the lower-left) on a screen of that size.
+  static int FontSize(int screenHeight);
+  static engine::Rect LabelBox(int screenWidth, int screenHeight);
+
+ protected:
+  void update() override;
+  void lateUpdate() override;
+};

@@ -1,0 +1,216 @@
+#include "game/effects/VolumeCloud.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/JsonFieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/render/AssetFields.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/CommandBufferPool.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/PassQueue.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTargetPool.h"
+#include "engine/render/ShaderGlobals.h"
+
+VolumeCloud* VolumeCloud::Oneself = nullptr;
+
+namespace {
+
+const std::string kCameraColor = "_CameraColorTexture";
+
+// 8 bits per channel with alpha, no depth.
+engine::RenderTextureDesc cloudTexture(int width, int height) {
+  return {width, height, engine::TextureFormat::RGBA8, 0};
+}
+
+}  // namespace
+
+void VolumeCloud::Setting::serialize(engine::Fields& fields) {
+  engine::AssetFields::material(fields, "CloudMaterial", CloudMaterial);
+  fields.field("RenderQueue", RenderQueue);
+  engine::AssetFields::texture(fields, "BlueNoiseTex", BlueNoiseTex);
+  fields.field("RTScale", RTScale);
+  fields.field("FrameBlocking", FrameBlocking);
+  fields.field("ShieldWidth", ShieldWidth);
+  fields.field("IsFrameDebug", IsFrameDebug);
+  fields.field("FrameDebug", FrameDebug);
+  if (!fields.reading())
+    return;
+  if (FrameBlocking != FrameBlock::_Off && FrameBlocking != FrameBlock::_2x2 &&
+      FrameBlocking != FrameBlock::_4x4) {
+    throw std::invalid_argument("FrameBlocking must be 1, 4 or 16");
+  }
+  RTScale = std::clamp(RTScale, 0.1f, 1.0f);
+  ShieldWidth = std::clamp(ShieldWidth, 100, 600);
+  FrameDebug = std::clamp(FrameDebug, 1, 16);
+}
+
+// ---------------------------------------------------------------- the pass
+
+VolumeCloud::VolumeCloudRenderPass::VolumeCloudRenderPass(Setting& set, std::string featureName)
+    : Set(set), name(std::move(featureName)) {}
+
+void VolumeCloud::VolumeCloudRenderPass::setShaderInputs(engine::Material& material) const {
+  material.setTexture("_BlueNoiseTex", Set.BlueNoiseTex);
+  float noiseWidth = Set.BlueNoiseTex ? static_cast<float>(Set.BlueNoiseTex->width()) : 1.0f;
+  float noiseHeight = Set.BlueNoiseTex ? static_cast<float>(Set.BlueNoiseTex->height()) : 1.0f;
+  material.setVector("_BlueNoiseTexUV", {static_cast<float>(width) / noiseWidth,
+                                         static_cast<float>(height) / noiseHeight, 0, 0});
+  material.setInt("_Width", width - 1);
+  material.setInt("_Height", height - 1);
+  material.setInt("_FrameCount", frameCount);
+  // New textures hold nothing to reuse: the shader computes every texel once.
+  material.setFloat("_HistoryValid", freshTextures ? 0.0f : 1.0f);
+  std::string_view wanted = Set.FrameBlocking == FrameBlock::_Off   ? "_OFF"
+                            : Set.FrameBlocking == FrameBlock::_2x2 ? "_2X2"
+                                                                    : "_4X4";
+  for (std::string_view keyword : {"_OFF", "_2X2", "_4X4"}) {
+    if (keyword == wanted)
+      material.enableKeyword(std::string(keyword));
+    else
+      material.disableKeyword(std::string(keyword));
+  }
+}
+
+void VolumeCloud::VolumeCloudRenderPass::execute(engine::RenderContext& context,
+                                                 const engine::RenderingData&) {
+  engine::Material* material = Set.CloudMaterial.get();
+  if (!material)
+    return;
+  engine::CommandBuffer* buffer = engine::CommandBufferPool::get(name);
+  setShaderInputs(*material);
+  if (Set.FrameBlocking == FrameBlock::_Off) {
+    int cloud = engine::ShaderGlobals::propertyToId("_CloudTex");
+    buffer->getTemporaryRT(cloud, cloudTexture(width, height));
+    buffer->blit(cameraColorTex, engine::RenderTargetId::named(cloud), material, 0);
+    buffer->blit(engine::RenderTargetId::named(cloud), cameraColorTex, material, 1);
+    // Recorded before the buffer runs, so that the target goes back with it.
+    buffer->releaseTemporaryRT(cloud);
+    context.executeCommandBuffer(*buffer);
+  } else {
+    const engine::RenderTexture* previous = cloudTex[static_cast<std::size_t>(rtSwitch % 2)];
+    const engine::RenderTexture* current = cloudTex[static_cast<std::size_t>((rtSwitch + 1) % 2)];
+    buffer->blit(previous, current, material, 0);
+    buffer->blit(current, cameraColorTex, material, 1);
+    context.executeCommandBuffer(*buffer);
+  }
+  freshTextures = false;
+  engine::CommandBufferPool::release(buffer);
+}
+
+// ---------------------------------------------------------------- the feature
+
+VolumeCloud::VolumeCloud() = default;
+
+VolumeCloud::~VolumeCloud() {
+  ReleaseTextures();
+  if (Oneself == this)
+    Oneself = nullptr;
+}
+
+void VolumeCloud::serialize(engine::Fields& fields) {
+  engine::Json settings;
+  fields.field("Set", settings);
+  if (!fields.reading() || settings.isNull())
+    return;
+  std::vector<engine::JsonFieldReader::PendingRef> noReferences;
+  engine::JsonFieldReader reader(settings, noReferences);
+  Set.serialize(reader);
+}
+
+void VolumeCloud::create() {
+  Oneself = this;
+  cloudPass = std::make_unique<VolumeCloudRenderPass>(Set, name);
+  cloudPass->renderPassEvent = Set.RenderQueue;
+  cloudPass->frameCount = 0;
+}
+
+void VolumeCloud::ReleaseTextures() {
+  for (TexturePair* pair : {&_cloudTex_game, &_cloudTex_sceneView}) {
+    for (engine::RenderTexture*& texture : *pair) {
+      if (texture && engine::RenderTargetPool::isBound())
+        engine::RenderTargetPool::current().release(texture);
+      texture = nullptr;
+    }
+  }
+}
+
+bool VolumeCloud::canDraw() {
+  if (Set.CloudMaterial && Set.BlueNoiseTex)
+    return true;
+  if (!reportedMissing_) {
+    reportedMissing_ = true;
+    engine::Log::warning("cloud feature \"", name, "\" has no ",
+                         Set.CloudMaterial ? "blue-noise texture" : "cloud material",
+                         ": no clouds are drawn");
+  }
+  return false;
+}
+
+void VolumeCloud::addRenderPasses(engine::PassQueue& queue, const engine::RenderingData& data) {
+  if (!data.playing || !canDraw())
+    return;
+  bool game = data.kind == engine::CameraKind::Game;
+  if (!game && data.kind != engine::CameraKind::SceneView)
+    return;
+  int w = static_cast<int>(Set.RTScale * static_cast<float>(data.width));
+  int h = static_cast<int>(Set.RTScale * static_cast<float>(data.height));
+
+  if (Set.FrameBlocking == FrameBlock::_Off) {
+    ReleaseTextures();
+    cloudPass->width = w;
+    cloudPass->height = h;
+    cloudPass->cameraColorTex = engine::ShaderGlobals::texture(kCameraColor);
+    queue.enqueuePass(cloudPass.get());
+    return;
+  }
+
+  if (Set.IsFrameDebug) {
+    if (Set.FrameDebug != _frameDebug)
+      ReleaseTextures();
+    _frameDebug = std::max(1, Set.FrameDebug);
+    _frameCount_game %= _frameDebug;
+    _frameCount_sceneView %= _frameDebug;
+  }
+
+  TexturePair& pair = game ? _cloudTex_game : _cloudTex_sceneView;
+  int& storedWidth = game ? _width_game : _width_sceneView;
+  int& storedHeight = game ? _height_game : _height_sceneView;
+  int& frameCount = game ? _frameCount_game : _frameCount_sceneView;
+  int& rtSwitch = game ? _rtSwitch_game : _rtSwitch_sceneView;
+
+  cloudPass->freshTextures = false;
+  if (!game || w >= Set.ShieldWidth) {
+    bool resized = storedWidth != w || storedHeight != h;
+    for (engine::RenderTexture*& texture : pair) {
+      if (texture && !resized)
+        continue;
+      engine::RenderTargetPool& pool = engine::RenderTargetPool::current();
+      if (texture)
+        pool.release(texture);
+      texture = pool.get(cloudTexture(w, h));
+      cloudPass->freshTextures = true;
+    }
+    storedWidth = w;
+    storedHeight = h;
+  }
+
+  cloudPass->cloudTex = pair;
+  cloudPass->width = storedWidth;
+  cloudPass->height = storedHeight;
+  cloudPass->frameCount = frameCount;
+  cloudPass->rtSwitch = rtSwitch;
+
+  rtSwitch = (rtSwitch + 1) % 2;
+  frameCount = (frameCount + 1) % static_cast<int>(Set.FrameBlocking);
+
+  queue.enqueuePass(cloudPass.get());
+  cloudPass->cameraColorTex = engine::ShaderGlobals::texture(kCameraColor);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderPass.h"
+#include "engine/render/RendererFeature.h"
+
+namespace engine {
+class Image;
+class Material;
+class RenderTexture;
+}  // namespace engine
+
+// Draws volumetric clouds into the camera picture with a cloud material. The
+// clouds are rendered into textures at a fraction of the camera's size; with
+// frame blocking each frame refreshes only a share of their texels (a 2 x 2 or
+// 4 x 4 cycle, whose position the frame counter gives the shader) and reuses the
+// rest from the texture written the frame before, the two swapping roles every
+// frame. Nothing calls it: the pipeline runs it where its settings list it.
+class VolumeCloud : public engine::RendererFeature {
+  ENGINE_RENDER_FEATURE(VolumeCloud)
+ public:
+  // The length of the frame counter's cycle.
+  enum class FrameBlock { _Off = 1, _2x2 = 4, _4x4 = 16 };
+
+  // The feature's settings, as the pipeline settings give them (under "Set").
+  struct Setting {
+    std::shared_ptr<engine::Material> CloudMaterial;  // nothing is drawn without it
+    engine::RenderPassEvent RenderQueue = engine::RenderPassEvent::AfterRenderingSkybox;
+    std::shared_ptr<const engine::Image> BlueNoiseTex;
+    float RTScale = 0.5f;  // 0.1 to 1 of the camera target
+    FrameBlock FrameBlocking = FrameBlock::_4x4;
+    // The game camera gets cloud textures only when their scaled width is at least this.
+    int ShieldWidth = 400;  // 100 to 600
+    bool IsFrameDebug = false;
+    int FrameDebug = 1;  // 1 to 16: the counters are reduced modulo this in frame-debug mode
+
+    // Values outside their ranges are brought into them; a frame blocking other
+    // than 1, 4 or 16 throws.
+    void serialize(engine::Fields& fields);
+  };
+
+  using TexturePair = std::array<engine::RenderTexture*, 2>;
+
+  class VolumeCloudRenderPass : public engine::RenderPass {
+   public:
+    VolumeCloudRenderPass(Setting& set, std::string featureName);
+
+    Setting& Set;
+    std::string name;  // the command buffer's
+    const engine::RenderTexture* cameraColorTex = nullptr;
+    TexturePair cloudTex{};
+    int width = 0;
+    int height = 0;
+    int frameCount = 0;
+    int rtSwitch = 0;
+    // Textures made this frame hold nothing the shader could reuse.
+    bool freshTextures = false;
+
+    void execute(engine::RenderContext& context, const engine::RenderingData& data) override;
+
+   private:
+    void setShaderInputs(engine::Material& material) const;
+  };
+
+  // The feature created last; read by GameControl.
+  static VolumeCloud* Oneself;
+
+  VolumeCloud();
+  ~VolumeCloud() override;
+
+  std::unique_ptr<VolumeCloudRenderPass> cloudPass;
+  Setting Set;
+  TexturePair _cloudTex_game{};
+  TexturePair _cloudTex_sceneView{};
+  int _width_game = 0;
+  int _height_game = 0;
+  int _width_sceneView = 0;
+  int _height_sceneView = 0;
+  int _frameCount_game = 0;
+  int _frameCount_sceneView = 0;
+  int _rtSwitch_game = 0;
+  int _rtSwitch_sceneView = 0;
+  int _frameDebug = 1;
+
+  void serialize(engine::Fields& fields) override;
+  void create() override;
+  void addRenderPasses(engine::PassQueue& queue, const engine::RenderingData& data) override;
+
+ private:
+  // Gives every texture of both pairs back to the pool and empties them.
+  void ReleaseTextures();
+  bool canDraw();
+
+  bool reportedMissing_ = false;
+};
