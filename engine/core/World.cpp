@@ -427,6 +427,9 @@ void World::destroyNow(GameObject& object) {
     for (auto& c : o->components_)
       *c->alive_ = false;
   }
+  // Told only now, when references to them read empty.
+  for (GameObject* o : subtree)
+    o->transform_.endWatches();
   // Hooks above may have re-parented things; detach what is left of the subtree root.
   if (Transform* parent = object.transform_.parent_) {
     // Erasing one child at a time from a long list is quadratic; the dead children
