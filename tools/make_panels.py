@@ -110,7 +110,7 @@ def battle_panel():
         # The probes stop at "Ground" (8) and "Obstacle" (9).
         "LineLayerMask": (1 << 8) | (1 << 9),
         # The map's cloud material, by its description (see BattlePanel::serialize).
-        "mMaterial": {"shader": "Clouds", "floats": {"_CloudCover": 0.0, "_CloudFeather": 1.0}},
+        "mMaterial": "Materials/VolumeCloud_Bake",
     }))
 def login_panel():
     # The first screen: the game's name over the night mountains, one sign-in button,
