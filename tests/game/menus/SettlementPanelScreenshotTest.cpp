@@ -74,6 +74,7 @@ TEST_F(ResultPanelPicture, FirstPlaceShowsItsPlaceTheTotalAndBothButtonsOverADim
   auto& camera = engine::GameObject::create("Camera").addComponent<engine::Camera>();
   camera.clear = engine::CameraClear::SolidColor;
   camera.backgroundColor = sky;
+  engine->runFrames(1);  // a picture of the race for the blurred backdrop
 
   ConfigManger::Instance().ReadJson("picture");
   ConfigManger::Instance().UserData.MapDataList.at(0).CurModeLv_2 = 3;
@@ -94,7 +95,7 @@ TEST_F(ResultPanelPicture, FirstPlaceShowsItsPlaceTheTotalAndBothButtonsOverADim
   renderer->saveScreenshot(file.string());
   std::cout << "result panel picture: " << file.string() << "\n";
 
-  // The backdrop dims the race but leaves it to be seen.
+  // The blurred, dimmed backdrop leaves the race to be seen.
   Color corner = at(10, 10);
   EXPECT_LT(brightness(corner), 0.6f * brightness(sky));
   EXPECT_GT(brightness(corner), 0.15f * brightness(sky));
