@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -26,14 +25,9 @@ using engine::ui::RectTransform;
 // The result panel rendered for real, offscreen at the phone's 540 x 960.
 class ResultPanelPicture : public GameFixture {
  protected:
+  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
   void SetUp() override {
     GameFixture::SetUp();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine.reset();
-    engine::EngineOptions options;
-    options.headless = false;
-    options.offscreen = true;
-    engine = CreateGameEngine(options);
     renderer = engine->module<engine::RenderModule>();
   }
 
