@@ -18,13 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     engine::InputReplay replay = engine::InputReplay::parse(text);
     engine::Input::reset();
-    // Frame by frame over the first frames, then the rest at once.
-    for (std::int64_t frame = 0; frame < 64 && !replay.finished(); ++frame) {
-      replay.feedUpTo(frame, 540, 960);
+    // Every input step into the input state, a frame each.
+    for (const engine::InputReplay::Event& step : replay.events()) {
+      if (step.isInput())
+        engine::InputReplay::feed(step, 540, 960);
       engine::Input::beginFrame();
     }
-    replay.feedUpTo(INT64_MAX, 540, 960);
-    engine::Input::beginFrame();
   } catch (const std::exception&) {
     // A bad line is a clear error.
   }

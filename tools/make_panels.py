@@ -110,7 +110,7 @@ def battle_panel():
         # The probes stop at "Ground" (8) and "Obstacle" (9).
         "LineLayerMask": (1 << 8) | (1 << 9),
         # The map's cloud material, by its description (see BattlePanel::serialize).
-        "mMaterial": {"shader": "Clouds", "floats": {"_CloudCover": 0.0, "_CloudFeather": 1.0}},
+        "mMaterial": "Materials/VolumeCloud_Bake",
     }))
 def login_panel():
     # The first screen: the game's name over the night mountains, one sign-in button,
@@ -154,6 +154,7 @@ def settlement_panel():
         text("TxtMoney", fill(left=220, right=40), "", NUMBER.but(size=96, align="MiddleLeft")),
     ])
     return template(panel("SettlementPanel", [
+        blurred_backdrop(),
         backdrop("Mask"),
         dialog("Dialog", pin("centre", 880, 1120), "本局结算", [
             exploration, competition, task,
@@ -169,6 +170,7 @@ def settlement_panel():
 
 def pause_panel():
     return template(panel("PausePanel", [
+        blurred_backdrop(),
         backdrop("Mask"),
         dialog("Dialog", pin("centre", 820, 620), "暂停", [
             text("TxtHint", pin("top", 700, 100, y=-170), "御剑暂歇,时间静止", NOTE),
@@ -180,6 +182,7 @@ def pause_panel():
 
 def resurrection_panel():
     return template(panel("ResurrectionPanel", [
+        blurred_backdrop(),
         backdrop("Mask"),
         dialog("Dialog", pin("centre", 820, 680), "复活", [
             text("TxtHint", pin("top", 700, 150, y=-160), "观看视频,灵力全满,原地复活", BODY),

@@ -457,6 +457,14 @@ def backdrop(name="Mask", color=DIM, children=(), active=None, extra=()):
     return image(name, fill(), None, color, True, children=children, active=active, extra=extra)
 
 
+def blurred_backdrop(name="Blur"):
+    """A full-screen still of the scene behind a panel, blurred once when the panel opens
+    (BlurBackground); put it first, under the dim backdrop."""
+    node = raw_image(name, fill())
+    return node.with_component({"type": "BlurBackground", "BlurImage": node,
+                                "BlurMaterial": "Materials/BlurBackground"})
+
+
 def filled(name, at, sprite=CIRCLE, method="Radial360", amount=1.0, origin=0, clockwise=True, color=WHITE,
            raycast=False, children=(), active=None, extra=()):
     """An image drawn part-way: a gauge ("Horizontal", "Vertical") or a cooldown

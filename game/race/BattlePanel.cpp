@@ -12,9 +12,9 @@
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/AssetFields.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/SharedByDescription.h"
 #include "engine/tasks/Routines.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTween.h"
@@ -89,14 +89,8 @@ void BattlePanel::serialize(engine::Fields& fields) {
   fields.field("ScaleUpAndDownSpeed", ScaleUpAndDownSpeed);
   fields.field("LeftOrRightThreshold", LeftOrRightThreshold);
   fields.field("ScaleDecelerationStart", ScaleDecelerationStart);
-  // A material description: an equal description elsewhere (the map's cloud set-up)
-  // gets the very same material, which is how the panel reaches it.
-  engine::Json material = mMaterial ? mMaterial->toJson() : engine::Json();
-  fields.field("mMaterial", material);
-  if (fields.reading() && material.isObject()) {
-    mMaterial =
-        engine::SharedByDescription<engine::Material, &engine::Material::fromJson>::get(material);
-  }
+  // The map's cloud material by its path: the cloud feature draws with the same one.
+  engine::AssetFields::material(fields, "mMaterial", mMaterial);
   fields.field("E4Decelerate", E4Decelerate);
   fields.field("RankingRoot", RankingRoot);
   fields.field("TaskRoot", TaskRoot);

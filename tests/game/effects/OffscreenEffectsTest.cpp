@@ -1,15 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <random>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Settings.h"
-#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
@@ -18,43 +11,22 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTargetPool.h"
 #include "engine/render/ShaderGlobals.h"
-#include "engine/runtime/Engine.h"
 #include "game/effects/BlurBackground.h"
 #include "game/effects/VolumeCloud.h"
-#include "game/foundation/SingletonRegistry.h"
-#include "game/setup/GameSetup.h"
+#include "tests/game/support/GameFixture.h"
 
 namespace {
 
 // The game drawn for real on an offscreen surface (skipped where no OpenGL 3.3
 // context can be made).
-class OffscreenEffects : public ::testing::Test {
+class OffscreenEffects : public GameFixture {
  protected:
+  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::random_device rd;
-    data_ = std::filesystem::temp_directory_path() /
-            ("fs-offscreen-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(data_);
-    engine::Paths::setPersistentData(data_);
-    engine::Device::overrideUniqueIdentifier("test-device");
-    SingletonRegistry::resetAllForTests();
-    engine::Settings::load();
-    engine::EngineOptions options;
-    options.headless = false;
-    options.offscreen = true;
-    engine = CreateGameEngine(options);
+    GameFixture::SetUp();
     renderer = engine->module<engine::RenderModule>();
     if (!renderer->drawsPixels())
       GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
-  }
-  void TearDown() override {
-    engine.reset();
-    SingletonRegistry::resetAllForTests();
-    engine::Paths::setPersistentData({});
-    engine::Device::overrideUniqueIdentifier("");
-    std::error_code ec;
-    std::filesystem::remove_all(data_, ec);
   }
   engine::Image Frame() {
     engine::Image picture;
@@ -62,8 +34,6 @@ class OffscreenEffects : public ::testing::Test {
     return picture;
   }
 
-  std::filesystem::path data_;
-  std::unique_ptr<engine::Engine> engine;
   engine::RenderModule* renderer = nullptr;
 };
 

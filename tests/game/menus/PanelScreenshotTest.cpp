@@ -29,20 +29,12 @@ namespace {
 class PanelPictures : public LobbyFixture {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     LobbyFixture::SetUp();
     renderer = engine->module<engine::RenderModule>();
     if (!renderer || !renderer->drawsPixels())
       GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
   }
-  engine::EngineOptions engineOptions() const override {
-    engine::EngineOptions options;
-    options.headless = false;
-    options.offscreen = true;
-    options.width = 540;
-    options.height = 960;
-    return options;
-  }
+  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
 
   engine::Image frame() {
     engine->runFrames(1);

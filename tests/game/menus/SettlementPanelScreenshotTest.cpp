@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -26,14 +25,9 @@ using engine::ui::RectTransform;
 // The result panel rendered for real, offscreen at the phone's 540 x 960.
 class ResultPanelPicture : public GameFixture {
  protected:
+  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
   void SetUp() override {
     GameFixture::SetUp();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine.reset();
-    engine::EngineOptions options;
-    options.headless = false;
-    options.offscreen = true;
-    engine = CreateGameEngine(options);
     renderer = engine->module<engine::RenderModule>();
   }
 
@@ -74,6 +68,7 @@ TEST_F(ResultPanelPicture, FirstPlaceShowsItsPlaceTheTotalAndBothButtonsOverADim
   auto& camera = engine::GameObject::create("Camera").addComponent<engine::Camera>();
   camera.clear = engine::CameraClear::SolidColor;
   camera.backgroundColor = sky;
+  engine->runFrames(1);  // a picture of the race for the blurred backdrop
 
   ConfigManger::Instance().ReadJson("picture");
   ConfigManger::Instance().UserData.MapDataList.at(0).CurModeLv_2 = 3;
@@ -94,7 +89,7 @@ TEST_F(ResultPanelPicture, FirstPlaceShowsItsPlaceTheTotalAndBothButtonsOverADim
   renderer->saveScreenshot(file.string());
   std::cout << "result panel picture: " << file.string() << "\n";
 
-  // The backdrop dims the race but leaves it to be seen.
+  // The blurred, dimmed backdrop leaves the race to be seen.
   Color corner = at(10, 10);
   EXPECT_LT(brightness(corner), 0.6f * brightness(sky));
   EXPECT_GT(brightness(corner), 0.15f * brightness(sky));

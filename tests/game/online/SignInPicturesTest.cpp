@@ -21,13 +21,7 @@ namespace {
 // The sign-in panel, its dialog and a rewarded video, rendered for real offscreen.
 class SignInPictures : public SignInFixture {
  protected:
-  engine::EngineOptions engineOptions() const override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::EngineOptions options;
-    options.headless = false;
-    options.offscreen = true;
-    return options;
-  }
+  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
 
   engine::Image frame() {
     engine::Image image;

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "engine/core/Input.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
-#include "engine/core/Settings.h"
-#include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderModule.h"
@@ -20,8 +15,8 @@
 #include "game/foundation/UIManager.h"
 #include "game/race/BattlePanel.h"
 #include "game/race/JoyStick.h"
-#include "game/setup/GameSetup.h"
 #include "tests/game/race/RaceFixture.h"
+#include "tests/game/support/GameFixture.h"
 
 using engine::Color;
 using engine::Vec2;
@@ -29,37 +24,12 @@ using engine::Vec2;
 namespace {
 
 // A run drawn for real, offscreen, as the player sees it at 540 x 960.
-class RunScreenshot : public ::testing::Test {
+class RunScreenshot : public GameFixture {
  protected:
+  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::random_device rd;
-    data_ = std::filesystem::temp_directory_path() /
-            ("fs-shot-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(data_);
-    engine::Paths::setPersistentData(data_);
-    engine::Device::overrideUniqueIdentifier("test-device");
-    SingletonRegistry::resetAllForTests();
-    engine::SignInService::resetForTests();
-    engine::Input::reset();
-    engine::Settings::clear();
-    engine::Settings::load();
-    engine::EngineOptions options;
-    options.headless = false;
-    options.offscreen = true;
-    engine = CreateGameEngine(options);
+    GameFixture::SetUp();
     renderer = engine->module<engine::RenderModule>();
-  }
-  void TearDown() override {
-    engine.reset();
-    SingletonRegistry::resetAllForTests();
-    engine::Input::reset();
-    engine::Paths::setPersistentData({});
-    engine::Device::overrideUniqueIdentifier("");
-    if (!::testing::Test::HasFailure()) {
-      std::error_code ec;
-      std::filesystem::remove_all(data_, ec);
-    }
   }
   engine::Image frame() {
     engine::Image image;
@@ -74,8 +44,6 @@ class RunScreenshot : public ::testing::Test {
     return engine::ui::RectTransform::of(object).screenRect().center();
   }
 
-  std::filesystem::path data_;
-  std::unique_ptr<engine::Engine> engine;
   engine::RenderModule* renderer = nullptr;
 };
 

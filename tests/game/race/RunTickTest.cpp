@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/MaterialLibrary.h"
+
 #include "engine/audio/AudioSource.h"
-#include "engine/render/SharedByDescription.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/AudioManager.h"
 #include "game/race/HiddenWeapon.h"
@@ -146,18 +147,8 @@ TEST_F(RunTick, TheStoneCounterClosesTheFractionDtOfTheGapAndRollsOnWhilePaused)
 TEST_F(RunTick, CloudLookHeightLabelAndTimer) {
   enterBare(1);
   BattlePanel& p = panel();
-  // The material is reached by its description: an equal one elsewhere is the same.
-  engine::Json components = engine::Resources::loadPrefab("Prefabs/UI/BattlePanel")["components"];
-  engine::Json description;
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    if (components.at(i)["type"].asString() == "BattlePanel")
-      description = engine::Json::parse(components.at(i)["mMaterial"].dump());
-  }
-  ASSERT_TRUE(description.isObject());
-  EXPECT_EQ(
-      p.mMaterial.get(),
-      (engine::SharedByDescription<engine::Material, &engine::Material::fromJson>::get(description)
-           .get()));
+  // The panel's cloud material is the one the map renderer's cloud feature names.
+  EXPECT_EQ(p.mMaterial.get(), engine::MaterialLibrary::load("Materials/VolumeCloud_Bake").get());
   struct {
     float y, cover, feather;
   } heights[] = {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -44,14 +45,25 @@ class GameFixture : public ::testing::Test {
     SingletonRegistry::resetAllForTests();
     engine::Paths::setPersistentData({});
     engine::Device::overrideUniqueIdentifier("");
-    std::error_code ec;
-    std::filesystem::remove_all(data_, ec);
+    // A failed test keeps its data folder (log, pictures) to be looked at.
+    if (!HasFailure()) {
+      std::error_code ec;
+      std::filesystem::remove_all(data_, ec);
+    }
   }
 
   // Headless unless a test renders.
   virtual engine::EngineOptions engineOptions() const {
     engine::EngineOptions options;
     options.headless = true;
+    return options;
+  }
+  // For a test that draws: the real renderer on an offscreen surface, 540 x 960.
+  static engine::EngineOptions offscreenOptions() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::EngineOptions options;
+    options.headless = false;
+    options.offscreen = true;
     return options;
   }
 
