@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldBounds.h"
 
 namespace engine {
 
@@ -120,39 +121,32 @@ void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View*
   out.slotsUsed = 0;
   const std::size_t count = renderers.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // The loop waits on memory, one renderer and one object after another: ask
-    // for the renderer a few steps ahead, and for its object once it is near.
+    // The loop waits on memory, one renderer after another: ask for renderers a few
+    // steps ahead (their bounds lie past the first lines; their objects are read
+    // only for those in view).
     if (i + 8 < count) {
-      const MeshRenderer* ahead = renderers[i + 8];
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-    }
-    if (i + 4 < count) {
-      const Transform* ahead = &renderers[i + 4]->transform();
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) - 16);  // the object's flags
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 48);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 112);
+      const char* ahead = reinterpret_cast<const char*>(renderers[i + 8]);
+      for (std::size_t line = 0; line < sizeof(MeshRenderer); line += 64)
+        __builtin_prefetch(ahead + line);
     }
     MeshRenderer* r = renderers[i];
     const Mesh* mesh = r->mesh().get();
     const Material* material = r->sharedMaterial().get();
-    if (!mesh || mesh->indices.empty() || !r->isActiveAndEnabled())
+    if (!mesh || mesh->indices.empty())
       continue;
     const Transform& transform = r->transform();
-    const Mat4& toWorld = transform.localToWorldMatrix();
     bool transparent = material->transparent();
     auto& list = transparent ? out.transparent : out.opaque;
     if (view && view->frustum) {
-      const Mesh::Sphere& b = mesh->bounds();
-      Vec3 scale = transform.lossyScale();
-      float grow = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-      Vec3 center = toWorld.transformPoint(b.center);
-      float radius = b.radius * grow;
-      if (!view->frustum->intersectsSphere(center, radius))
+      // Tested before the object is read: most renderers lie out of view.
+      const WorldBounds::Sphere& bounds = r->worldBounds().of(transform, mesh->bounds());
+      if (!view->frustum->intersectsSphere(bounds.center, bounds.radius) ||
+          !r->isActiveAndEnabled())
         continue;
+      const Mat4& toWorld = transform.localToWorldMatrix();
       if (!mesh->parts.empty()) {
         // A mesh in parts is its own draw with only the parts in view.
-        visibleParts(*mesh, toWorld, grow, *view->frustum, out.ranges);
+        visibleParts(*mesh, toWorld, bounds.grow, *view->frustum, out.ranges);
         if (!out.ranges.empty()) {
           InstanceBatch& own = open(list, out.spare, mesh, material);
           own.transforms.push_back(toWorld);
@@ -160,10 +154,15 @@ void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View*
         }
         continue;
       }
-      float distance = std::max(0.001f, Vec3::distance(center, view->eye));
-      if (mesh->coarse && radius * view->pixelsPerUnit / distance < kCoarseBelowPixels)
+      float distance = std::max(0.001f, Vec3::distance(bounds.center, view->eye));
+      if (mesh->coarse && bounds.radius * view->pixelsPerUnit / distance < kCoarseBelowPixels)
         mesh = mesh->coarse.get();
+      batchFor(out, list, mesh, material).transforms.push_back(toWorld);
+      continue;
     }
+    if (!r->isActiveAndEnabled())
+      continue;
+    const Mat4& toWorld = transform.localToWorldMatrix();
     batchFor(out, list, mesh, material).transforms.push_back(toWorld);
   }
 }
