@@ -104,6 +104,29 @@ InstanceBatch& batchFor(DrawBatcher::Batches& out, std::vector<InstanceBatch>& l
   return b;
 }
 
+// The renderers whose kept bounds meet the frustum, in their order. Most of a map
+// lies out of view, and this reads only the renderers themselves, not their objects.
+void keepInView(const std::vector<MeshRenderer*>& renderers, const Frustum& frustum,
+                std::vector<MeshRenderer*>& inView) {
+  inView.clear();
+  const std::size_t count = renderers.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The bounds lie past the renderer's first lines: ask for all of it ahead.
+    if (i + 8 < count) {
+      const char* ahead = reinterpret_cast<const char*>(renderers[i + 8]);
+      for (std::size_t line = 0; line < sizeof(MeshRenderer); line += 64)
+        __builtin_prefetch(ahead + line);
+    }
+    MeshRenderer* r = renderers[i];
+    const Mesh* mesh = r->mesh().get();
+    if (!mesh || mesh->indices.empty())
+      continue;
+    const WorldBounds::Sphere& bounds = r->worldBounds().of(r->transform(), mesh->bounds());
+    if (frustum.intersectsSphere(bounds.center, bounds.radius))
+      inView.push_back(r);
+  }
+}
+
 }  // namespace
 
 DrawBatcher::Batches DrawBatcher::build(const std::vector<MeshRenderer*>& renderers,
@@ -119,34 +142,33 @@ void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View*
   retire(out.transparent, out.spare);
   std::fill(out.slots.begin(), out.slots.end(), Batches::Slot{});
   out.slotsUsed = 0;
-  const std::size_t count = renderers.size();
+  const Frustum* frustum = view ? view->frustum : nullptr;
+  if (frustum)
+    keepInView(renderers, *frustum, out.inView);
+  const std::vector<MeshRenderer*>& drawn = frustum ? out.inView : renderers;
+  const std::size_t count = drawn.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // The loop waits on memory, one renderer after another: ask for renderers a few
-    // steps ahead (their bounds lie past the first lines; their objects are read
-    // only for those in view).
-    if (i + 8 < count) {
-      const char* ahead = reinterpret_cast<const char*>(renderers[i + 8]);
-      for (std::size_t line = 0; line < sizeof(MeshRenderer); line += 64)
-        __builtin_prefetch(ahead + line);
+    // The loop waits on memory, one object after another: ask for them ahead.
+    if (i + 4 < count) {
+      const char* ahead = reinterpret_cast<const char*>(&drawn[i + 4]->transform());
+      __builtin_prefetch(ahead - 16);  // the object's flags
+      __builtin_prefetch(ahead + 48);
+      __builtin_prefetch(ahead + 112);
     }
-    MeshRenderer* r = renderers[i];
+    MeshRenderer* r = drawn[i];
     const Mesh* mesh = r->mesh().get();
     const Material* material = r->sharedMaterial().get();
-    if (!mesh || mesh->indices.empty())
+    if (!mesh || mesh->indices.empty() || !r->isActiveAndEnabled())
       continue;
     const Transform& transform = r->transform();
+    const Mat4& toWorld = transform.localToWorldMatrix();
     bool transparent = material->transparent();
     auto& list = transparent ? out.transparent : out.opaque;
-    if (view && view->frustum) {
-      // Tested before the object is read: most renderers lie out of view.
+    if (frustum) {
       const WorldBounds::Sphere& bounds = r->worldBounds().of(transform, mesh->bounds());
-      if (!view->frustum->intersectsSphere(bounds.center, bounds.radius) ||
-          !r->isActiveAndEnabled())
-        continue;
-      const Mat4& toWorld = transform.localToWorldMatrix();
       if (!mesh->parts.empty()) {
         // A mesh in parts is its own draw with only the parts in view.
-        visibleParts(*mesh, toWorld, bounds.grow, *view->frustum, out.ranges);
+        visibleParts(*mesh, toWorld, bounds.grow, *frustum, out.ranges);
         if (!out.ranges.empty()) {
           InstanceBatch& own = open(list, out.spare, mesh, material);
           own.transforms.push_back(toWorld);
@@ -157,12 +179,7 @@ void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View*
       float distance = std::max(0.001f, Vec3::distance(bounds.center, view->eye));
       if (mesh->coarse && bounds.radius * view->pixelsPerUnit / distance < kCoarseBelowPixels)
         mesh = mesh->coarse.get();
-      batchFor(out, list, mesh, material).transforms.push_back(toWorld);
-      continue;
     }
-    if (!r->isActiveAndEnabled())
-      continue;
-    const Mat4& toWorld = transform.localToWorldMatrix();
     batchFor(out, list, mesh, material).transforms.push_back(toWorld);
   }
 }
