@@ -33,6 +33,15 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
+void Component::setHooksIdle(std::uint8_t hooks, bool idle) {
+  std::uint8_t was = idleHooks_;
+  idleHooks_ = idle ? static_cast<std::uint8_t>(idleHooks_ | hooks)
+                    : static_cast<std::uint8_t>(idleHooks_ & ~hooks);
+  // Not yet added: the world reads the idle hooks when it lists this one.
+  if (owner_ && idleHooks_ != was)
+    owner_->world().idleHooksChanged(*this);
+}
+
 const Liveness& livenessOf(const Component* component) {
   return component->liveness();
 }

@@ -64,6 +64,8 @@ class Component {
   T* getComponent() const;
   // The per-frame hooks the world calls on this one (hooks::k...).
   std::uint8_t hooks() const { return hooks_; }
+  // The hooks this one has asked to be left out of while it has nothing to do there.
+  std::uint8_t idleHooks() const { return idleHooks_; }
 
  protected:
   virtual void awake() {}
@@ -75,6 +77,11 @@ class Component {
   virtual void lateUpdate() {}
   virtual void onDestroy() {}
   virtual void onApplicationQuit() {}
+  // Leaves (or rejoins) the calls of the given per-frame hooks while this component
+  // has nothing to do in them, so that an idle one costs nothing per frame or step.
+  // It keeps its place in each hook's order: rejoining during the very loop of a
+  // hook, it is called there when its place is still ahead.
+  void setHooksIdle(std::uint8_t hooks, bool idle);
 
  public:
   virtual void onTriggerEnter(Collider& /*other*/) {}
@@ -89,7 +96,11 @@ class Component {
   Transform* transform_ = nullptr;  // the owner's, kept here to spare a hop on hot paths
   // Made any other way than through makeComponent, a component gets every hook.
   std::uint8_t hooks_ = hooks::kAll;
+  std::uint8_t idleHooks_ = 0;
+  std::uint8_t listedHooks_ = 0;  // the world's lists it stands on (idle ones until swept)
   Liveness alive_;
+  // Place in the order components were added: the order of every hook's calls.
+  std::uint64_t order_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;  // onEnable ran without a matching onDisable

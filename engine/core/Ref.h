@@ -58,6 +58,11 @@ class Ref {
     return Ref<U>(dynamic_cast<U*>(get()));
   }
 
+  // The same reference (one object, living or not), told without reading its liveness.
+  bool isSameAs(const Ref& other) const {
+    return target_ == other.target_ && alive_ == other.alive_;
+  }
+
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformWatch.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -16,6 +17,19 @@ Vec3 divide(Vec3 a, Vec3 b) {
 }
 
 }  // namespace
+
+Transform::~Transform() {
+  endWatches();
+}
+
+void Transform::endWatches() {
+  while (TransformWatch* w = watches_) {
+    watches_ = w->next_;
+    w->watched_ = nullptr;
+    w->next_ = nullptr;
+    w->gone();
+  }
+}
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_)
@@ -211,6 +225,8 @@ void Transform::markWorldChanged() {
   static unsigned long long lastStamp = 0;
   worldChanged_ = true;
   version_ = ++lastStamp;
+  for (TransformWatch* w = watches_; w; w = w->next_)
+    w->moved();
   for (Transform* child : children_)
     child->markWorldChanged();
 }

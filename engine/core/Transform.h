@@ -10,12 +10,14 @@
 namespace engine {
 
 class GameObject;
+class TransformWatch;
 
 // Position, rotation and scale of an object and its place in the hierarchy.
 // Every object has exactly one; it lives and dies with its object.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -93,6 +95,7 @@ class Transform {
 
  private:
   friend class World;
+  friend class TransformWatch;
   void touch();
   void markWorldChanged();
   void refreshWorld() const {
@@ -101,6 +104,8 @@ class Transform {
   }
   void recomputeWorld() const;
   void detachFromParent();
+  // Tells the watches that the object is destroyed, and ends them.
+  void endWatches();
 
   // What every frame reads comes first and together (the renderers and the
   // physics read thousands of transforms a frame).
@@ -112,6 +117,7 @@ class Transform {
   mutable bool worldChanged_ = true;
   mutable bool inverseValid_ = false;
   unsigned long long version_ = 0;
+  mutable TransformWatch* watches_ = nullptr;  // told of every change of the world pose
   mutable Mat4 worldMatrix_;
   mutable Vec3 worldScale_{1, 1, 1};
   mutable Quat worldRotation_;

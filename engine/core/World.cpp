@@ -112,12 +112,13 @@ void World::endBuild() {
 void World::componentAdded(Component& component) {
   component.owner_->world_ = this;
   components_.push_back(&component);
-  if (component.hooks_ & hooks::kFixedUpdate)
-    fixedUpdates_.push_back(&component);
-  if (component.hooks_ & hooks::kUpdate)
-    updates_.push_back(&component);
-  if (component.hooks_ & hooks::kLateUpdate)
-    lateUpdates_.push_back(&component);
+  component.order_ = nextOrder_++;
+  for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    if (component.hooks_ & ~component.idleHooks_ & list->hook) {
+      list->members.push_back(&component);
+      component.listedHooks_ |= list->hook;
+    }
+  }
   if (buildDepth_ > 0) {
     buildPending_.push_back(&component);
     return;
@@ -239,20 +240,71 @@ void World::invoke(Component& component, void (Component::*hook)(), const char* 
   }
 }
 
-void World::runHook(std::vector<Component*>& list, void (Component::*hook)(),
-                    const char* hookName) {
-  // Components added during the loop wait for the next frame (they have not started).
-  std::size_t count = list.size();
-  for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+void World::runHook(HookList& list, void (Component::*hook)(), const char* hookName) {
+  // Components added during the loop wait for the next frame (they have not started);
+  // those rejoining from idle are put in their place, so `next` is a member that
+  // joins keep pointing at the same component.
+  const std::uint64_t addedBefore = nextOrder_;
+  std::vector<Component*>& members = list.members;
+  list.running = true;
+  for (list.next = 0; list.next < members.size(); ++list.next) {
+    std::size_t i = list.next;
     // The loop waits on memory: ask for components and their objects ahead.
-    if (i + 8 < list.size())
-      __builtin_prefetch(list[i + 8]);
-    if (i + 4 < list.size())
-      __builtin_prefetch(&list[i + 4]->transform());
-    Component* c = list[i];
-    if (c->started_ && !c->destroyRequested_ && c->enabled_ && c->owner_->activeInHierarchy_)
+    if (i + 8 < members.size())
+      __builtin_prefetch(members[i + 8]);
+    if (i + 4 < members.size())
+      __builtin_prefetch(&members[i + 4]->transform());
+    Component* c = members[i];
+    if (c->order_ >= addedBefore)
+      break;
+    if (c->started_ && !c->destroyRequested_ && c->enabled_ && c->owner_->activeInHierarchy_ &&
+        !(c->idleHooks_ & list.hook))
       invoke(*c, hook, hookName);
   }
+  list.running = false;
+  sweepIdle(list);
+}
+
+void World::idleHooksChanged(Component& c) {
+  if (!*c.alive_)
+    return;
+  for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    if (!(c.hooks_ & list->hook))
+      continue;
+    if (c.idleHooks_ & list->hook) {
+      // Swept after the hook's next loop: leaving one at a time from a long list
+      // is quadratic, and a run makes 1,750 pick-ups idle at once.
+      if (c.listedHooks_ & list->hook)
+        list->holdsIdle = true;
+    } else if (!(c.listedHooks_ & list->hook)) {
+      join(*list, c);
+    }
+  }
+}
+
+void World::join(HookList& list, Component& c) {
+  auto& members = list.members;
+  auto at =
+      std::lower_bound(members.begin(), members.end(), c.order_,
+                       [](const Component* m, std::uint64_t order) { return m->order_ < order; });
+  std::size_t index = static_cast<std::size_t>(at - members.begin());
+  members.insert(at, &c);
+  c.listedHooks_ |= list.hook;
+  // Joining at or before the running loop's place moves that place on by one.
+  if (list.running && index <= list.next)
+    ++list.next;
+}
+
+void World::sweepIdle(HookList& list) {
+  if (!list.holdsIdle || list.running)
+    return;
+  list.holdsIdle = false;
+  std::erase_if(list.members, [&list](Component* c) {
+    if (!(c->idleHooks_ & list.hook))
+      return false;
+    c->listedHooks_ &= static_cast<std::uint8_t>(~list.hook);
+    return true;
+  });
 }
 
 void World::runStarts() {
@@ -331,7 +383,8 @@ void World::destroyComponentNow(Component& c) {
   if (c.awoken_)
     invoke(c, &Component::onDestroy, "onDestroy");
   *c.alive_ = false;
-  for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_, &pendingStarts_})
+  for (auto* list : {&components_, &fixedUpdates_.members, &updates_.members, &lateUpdates_.members,
+                     &pendingStarts_})
     list->erase(std::remove(list->begin(), list->end(), &c), list->end());
   c.owner_->forgetLookups();
   auto& owned = c.owner_->components_;
@@ -374,6 +427,9 @@ void World::destroyNow(GameObject& object) {
     for (auto& c : o->components_)
       *c->alive_ = false;
   }
+  // Told only now, when references to them read empty.
+  for (GameObject* o : subtree)
+    o->transform_.endWatches();
   // Hooks above may have re-parented things; detach what is left of the subtree root.
   if (Transform* parent = object.transform_.parent_) {
     // Erasing one child at a time from a long list is quadratic; the dead children
@@ -398,7 +454,8 @@ void World::destroyNow(GameObject& object) {
 void World::compact() {
   if (!componentsDirty_)
     return;
-  for (auto* list : {&components_, &fixedUpdates_, &updates_, &lateUpdates_, &pendingStarts_})
+  for (auto* list : {&components_, &fixedUpdates_.members, &updates_.members, &lateUpdates_.members,
+                     &pendingStarts_})
     forgetDead(*list);
   componentsDirty_ = false;
   for (Transform* parent : orphanedParents_) {

@@ -81,16 +81,30 @@ class World {
   void freeObject(GameObject& object);
   void compact();
   void unloadScene(Scene& scene);
+  // The components called for one per-frame hook, in the order they were added;
+  // the idle ones leave it.
+  struct HookList {
+    explicit HookList(std::uint8_t h) : hook(h) {}
+    const std::uint8_t hook;
+    std::vector<Component*> members;
+    bool holdsIdle = false;  // some members went idle since the last sweep
+    bool running = false;    // the hook's loop is on it, at `next`
+    std::size_t next = 0;
+  };
   void invoke(Component& component, void (Component::*hook)(), const char* hookName);
-  void runHook(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
+  void runHook(HookList& list, void (Component::*hook)(), const char* hookName);
   void forgetDead(std::vector<Component*>& list);
+  void idleHooksChanged(Component& component);
+  void join(HookList& list, Component& component);
+  void sweepIdle(HookList& list);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in the order added
-  // The components whose type overrides each per-frame hook, in the order added.
-  std::vector<Component*> fixedUpdates_;
-  std::vector<Component*> updates_;
-  std::vector<Component*> lateUpdates_;
+  std::uint64_t nextOrder_ = 0;
+  // The components whose type overrides each per-frame hook and that are not idle in it.
+  HookList fixedUpdates_{hooks::kFixedUpdate};
+  HookList updates_{hooks::kUpdate};
+  HookList lateUpdates_{hooks::kLateUpdate};
   std::vector<Component*> pendingStarts_;
   // Kept between frames so that the start step allocates nothing once warm.
   std::vector<Component*> startsDue_;

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TransformWatch.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -17,11 +19,30 @@ class Collider;
 class Rigidbody;
 class Transform;
 
+struct PhysicsBody;
+
+// Puts its body on the world's list of bodies to bring up to date when the
+// collider's transform moves, so that a step reads only the bodies that moved.
+class BodyWatch : public TransformWatch {
+ public:
+  BodyWatch(PhysicsBody& body, std::vector<PhysicsBody*>& stale) : body_(body), stale_(stale) {}
+
+ protected:
+  void moved() override;
+
+ private:
+  PhysicsBody& body_;
+  std::vector<PhysicsBody*>& stale_;
+};
+
 struct PhysicsBody {
-  // What every step reads of every body comes first.
+  explicit PhysicsBody(std::vector<PhysicsBody*>& stale) : watch(*this, stale) {}
+
   const Transform* transform = nullptr;  // the collider's
-  unsigned long long syncedVersion = ~0ull;
+  bool queued = false;                   // on the world's stale list
+  bool moved = false;                    // its transform moved since its pose was written
   bool needsRebuild = false;
+  BodyWatch watch;
   Collider* collider = nullptr;
   Ref<Collider> ref;
   std::uint32_t id = 0;            // never reused, so a pair of ids names a contact safely
@@ -34,5 +55,13 @@ struct PhysicsBody {
   std::unique_ptr<btCollisionShape> btShape;
   btCollisionObject object;
 };
+
+inline void BodyWatch::moved() {
+  body_.moved = true;
+  if (!body_.queued) {
+    body_.queued = true;
+    stale_.push_back(&body_);
+  }
+}
 
 }  // namespace engine

@@ -135,6 +135,9 @@ struct PhysicsWorld::Impl {
   TriggerPairFilter filter;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   std::vector<std::unique_ptr<PhysicsBody>> bodies;
+  // Bodies whose transform moved or whose shape must be built again since the
+  // last sync, in no order; kept between steps so that a step allocates nothing.
+  std::vector<PhysicsBody*> stale;
   std::vector<std::uint64_t> touching;  // sorted keys of the pairs overlapping at the last step
   std::uint32_t nextId = 1;
   bool bodiesChanged = false;
@@ -143,6 +146,7 @@ struct PhysicsWorld::Impl {
   void writePose(PhysicsBody& body);
   void rebuild(PhysicsBody& body);
   void sync();
+  void queue(PhysicsBody& body);
   std::vector<Entering> collectEntering();
 };
 
@@ -173,7 +177,6 @@ void PhysicsWorld::Impl::writePose(PhysicsBody& body) {
   Vec3 center = t.position() +
                 r * (Vec3::scale(body.collider->center(), body.builtScale) + body.shape.offset);
   body.object.setWorldTransform(btTransform(btQuaternion(r.x, r.y, r.z, r.w), toBullet(center)));
-  body.syncedVersion = t.version();
 }
 
 void PhysicsWorld::Impl::rebuild(PhysicsBody& body) {
@@ -184,21 +187,39 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& body) {
     world.addCollisionObject(&body.object);
 }
 
+void PhysicsWorld::Impl::queue(PhysicsBody& body) {
+  if (!body.queued) {
+    body.queued = true;
+    stale.push_back(&body);
+  }
+}
+
 void PhysicsWorld::Impl::sync() {
-  bool recheckBodies = bodiesChanged;
-  bodiesChanged = false;
-  for (std::size_t i = 0; i < bodies.size(); ++i) {
-    // Every body is read every step: ask for bodies and their transforms ahead.
-    if (i + 8 < bodies.size())
-      __builtin_prefetch(bodies[i + 8].get());
-    if (i + 4 < bodies.size())
-      __builtin_prefetch(bodies[i + 4]->transform);
-    PhysicsBody& body = *bodies[i];
-    const Transform& t = *body.transform;
-    bool moved = t.version() != body.syncedVersion;
-    if ((moved || recheckBodies) && body.collider->attachedRigidbody() != body.rigidbody)
+  if (bodiesChanged) {
+    // A Rigidbody came or went: any collider may have changed sides.
+    bodiesChanged = false;
+    for (auto& body : bodies) {
+      if (body->collider->attachedRigidbody() != body->rigidbody) {
+        body->needsRebuild = true;
+        queue(*body);
+      }
+    }
+  }
+  if (stale.empty())
+    return;
+  // In the order of the bodies, as a walk over all of them would meet these: the
+  // broad phase's tree, and so the order of contacts, depends on it.
+  std::sort(stale.begin(), stale.end(),
+            [](const PhysicsBody* a, const PhysicsBody* b) { return a->index < b->index; });
+  // By index: nothing below moves a transform, but a body queued meanwhile is taken too.
+  for (std::size_t i = 0; i < stale.size(); ++i) {
+    PhysicsBody& body = *stale[i];
+    const bool moved = body.moved;
+    body.queued = false;
+    body.moved = false;
+    if (moved && body.collider->attachedRigidbody() != body.rigidbody)
       body.needsRebuild = true;
-    if (moved && !(t.lossyScale() == body.builtScale))
+    if (moved && !(body.transform->lossyScale() == body.builtScale))
       body.needsRebuild = true;
     if (body.needsRebuild) {
       rebuild(body);
@@ -208,6 +229,7 @@ void PhysicsWorld::Impl::sync() {
         world.updateSingleAabb(&body.object);
     }
   }
+  stale.clear();
 }
 
 std::vector<PhysicsWorld::Impl::Entering> PhysicsWorld::Impl::collectEntering() {
@@ -268,9 +290,10 @@ void PhysicsWorld::registerComponents(ComponentRegistry& registry) {
 void PhysicsWorld::add(Collider& collider) {
   if (collider.body_)
     return;
-  auto body = std::make_unique<PhysicsBody>();
+  auto body = std::make_unique<PhysicsBody>(impl_->stale);
   body->collider = &collider;
   body->transform = &collider.transform();
+  body->watch.watch(collider.transform());
   body->ref = Ref<Collider>(collider);
   body->id = impl_->nextId++;
   impl_->configure(*body);
@@ -288,6 +311,8 @@ void PhysicsWorld::remove(Collider& collider) {
   if (body->btShape)
     impl_->world.removeCollisionObject(&body->object);
   collider.body_ = nullptr;
+  if (body->queued)
+    std::erase(impl_->stale, body);
   auto& bodies = impl_->bodies;
   std::size_t index = body->index;
   std::swap(bodies[index], bodies.back());
@@ -296,8 +321,10 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 void PhysicsWorld::refresh(Collider& collider) {
-  if (collider.body_)
+  if (collider.body_) {
     collider.body_->needsRebuild = true;
+    impl_->queue(*collider.body_);
+  }
 }
 
 void PhysicsWorld::bodiesChanged() {

@@ -6,8 +6,15 @@ namespace engine {
 
 namespace {
 
-std::vector<DebugDraw::Label>& labelList() {
-  static std::vector<DebugDraw::Label> list;
+// This frame's labels are the first `size`; the ones past it keep their text's
+// room, so that a label drawn every frame allocates nothing.
+struct LabelList {
+  std::vector<DebugDraw::Label> labels;
+  std::size_t size = 0;
+};
+
+LabelList& labelList() {
+  static LabelList list;
   return list;
 }
 
@@ -19,7 +26,13 @@ std::vector<DynamicVertex>& lineList() {
 }  // namespace
 
 void DebugDraw::label(const std::string& text, const Rect& box, const TextStyle& style) {
-  labelList().push_back({text, box, style});
+  LabelList& list = labelList();
+  if (list.size == list.labels.size())
+    list.labels.emplace_back();
+  DebugDraw::Label& label = list.labels[list.size++];
+  label.text.assign(text);
+  label.box = box;
+  label.style = style;
 }
 
 void DebugDraw::line(Vec3 from, Vec3 to, Color color) {
@@ -31,8 +44,9 @@ void DebugDraw::wireCube(Vec3 center, Vec3 size, Color color) {
   DynamicGeometry::appendWireCube(lineList(), center, size, color);
 }
 
-const std::vector<DebugDraw::Label>& DebugDraw::labels() {
-  return labelList();
+std::span<const DebugDraw::Label> DebugDraw::labels() {
+  const LabelList& list = labelList();
+  return {list.labels.data(), list.size};
 }
 
 const std::vector<DynamicVertex>& DebugDraw::lines() {
@@ -40,7 +54,7 @@ const std::vector<DynamicVertex>& DebugDraw::lines() {
 }
 
 void DebugDraw::clear() {
-  labelList().clear();
+  labelList().size = 0;
   lineList().clear();
 }
 

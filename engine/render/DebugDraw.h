@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class DebugDraw {
   static void line(Vec3 from, Vec3 to, Color color = Color::white());
   static void wireCube(Vec3 center, Vec3 size, Color color = Color::white());
 
-  static const std::vector<Label>& labels();
+  static std::span<const Label> labels();
   static const std::vector<DynamicVertex>& lines();
   static void clear();
 };

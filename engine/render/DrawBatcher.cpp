@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldBounds.h"
 
 namespace engine {
 
@@ -103,6 +104,29 @@ InstanceBatch& batchFor(DrawBatcher::Batches& out, std::vector<InstanceBatch>& l
   return b;
 }
 
+// The renderers whose kept bounds meet the frustum, in their order. Most of a map
+// lies out of view, and this reads only the renderers themselves, not their objects.
+void keepInView(const std::vector<MeshRenderer*>& renderers, const Frustum& frustum,
+                std::vector<MeshRenderer*>& inView) {
+  inView.clear();
+  const std::size_t count = renderers.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The bounds lie past the renderer's first lines: ask for all of it ahead.
+    if (i + 8 < count) {
+      const char* ahead = reinterpret_cast<const char*>(renderers[i + 8]);
+      for (std::size_t line = 0; line < sizeof(MeshRenderer); line += 64)
+        __builtin_prefetch(ahead + line);
+    }
+    MeshRenderer* r = renderers[i];
+    const Mesh* mesh = r->mesh().get();
+    if (!mesh || mesh->indices.empty())
+      continue;
+    const WorldBounds::Sphere& bounds = r->worldBounds().of(r->transform(), mesh->bounds());
+    if (frustum.intersectsSphere(bounds.center, bounds.radius))
+      inView.push_back(r);
+  }
+}
+
 }  // namespace
 
 DrawBatcher::Batches DrawBatcher::build(const std::vector<MeshRenderer*>& renderers,
@@ -118,22 +142,20 @@ void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View*
   retire(out.transparent, out.spare);
   std::fill(out.slots.begin(), out.slots.end(), Batches::Slot{});
   out.slotsUsed = 0;
-  const std::size_t count = renderers.size();
+  const Frustum* frustum = view ? view->frustum : nullptr;
+  if (frustum)
+    keepInView(renderers, *frustum, out.inView);
+  const std::vector<MeshRenderer*>& drawn = frustum ? out.inView : renderers;
+  const std::size_t count = drawn.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // The loop waits on memory, one renderer and one object after another: ask
-    // for the renderer a few steps ahead, and for its object once it is near.
-    if (i + 8 < count) {
-      const MeshRenderer* ahead = renderers[i + 8];
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-    }
+    // The loop waits on memory, one object after another: ask for them ahead.
     if (i + 4 < count) {
-      const Transform* ahead = &renderers[i + 4]->transform();
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) - 16);  // the object's flags
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 48);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 112);
+      const char* ahead = reinterpret_cast<const char*>(&drawn[i + 4]->transform());
+      __builtin_prefetch(ahead - 16);  // the object's flags
+      __builtin_prefetch(ahead + 48);
+      __builtin_prefetch(ahead + 112);
     }
-    MeshRenderer* r = renderers[i];
+    MeshRenderer* r = drawn[i];
     const Mesh* mesh = r->mesh().get();
     const Material* material = r->sharedMaterial().get();
     if (!mesh || mesh->indices.empty() || !r->isActiveAndEnabled())
@@ -142,17 +164,11 @@ void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View*
     const Mat4& toWorld = transform.localToWorldMatrix();
     bool transparent = material->transparent();
     auto& list = transparent ? out.transparent : out.opaque;
-    if (view && view->frustum) {
-      const Mesh::Sphere& b = mesh->bounds();
-      Vec3 scale = transform.lossyScale();
-      float grow = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-      Vec3 center = toWorld.transformPoint(b.center);
-      float radius = b.radius * grow;
-      if (!view->frustum->intersectsSphere(center, radius))
-        continue;
+    if (frustum) {
+      const WorldBounds::Sphere& bounds = r->worldBounds().of(transform, mesh->bounds());
       if (!mesh->parts.empty()) {
         // A mesh in parts is its own draw with only the parts in view.
-        visibleParts(*mesh, toWorld, grow, *view->frustum, out.ranges);
+        visibleParts(*mesh, toWorld, bounds.grow, *frustum, out.ranges);
         if (!out.ranges.empty()) {
           InstanceBatch& own = open(list, out.spare, mesh, material);
           own.transforms.push_back(toWorld);
@@ -160,8 +176,8 @@ void DrawBatcher::build(const std::vector<MeshRenderer*>& renderers, const View*
         }
         continue;
       }
-      float distance = std::max(0.001f, Vec3::distance(center, view->eye));
-      if (mesh->coarse && radius * view->pixelsPerUnit / distance < kCoarseBelowPixels)
+      float distance = std::max(0.001f, Vec3::distance(bounds.center, view->eye));
+      if (mesh->coarse && bounds.radius * view->pixelsPerUnit / distance < kCoarseBelowPixels)
         mesh = mesh->coarse.get();
     }
     batchFor(out, list, mesh, material).transforms.push_back(toWorld);

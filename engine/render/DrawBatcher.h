@@ -21,6 +21,7 @@ class DrawBatcher {
     // Emptied batches, their lists' room kept for the next fill.
     std::vector<InstanceBatch> spare;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    std::vector<MeshRenderer*> inView;  // with a view: the renderers its frustum meets
     // (mesh, material) -> place of its batch, open addressing over a power of two.
     struct Slot {
       const Mesh* mesh = nullptr;

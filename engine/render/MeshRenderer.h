@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldBounds.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ class MeshRenderer : public Renderer {
   const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
   void setMesh(std::shared_ptr<Mesh> mesh);
   bool castsShadow = true;
+  // Where the draw batcher keeps this renderer's bounds between frames.
+  WorldBounds& worldBounds() { return worldBounds_; }
 
   // "mesh": a MeshFactory description ({"shape": "box", "size": [1, 1, 1]}); equal
   // descriptions share one mesh. "material": see Renderer.
@@ -27,6 +30,7 @@ class MeshRenderer : public Renderer {
 
  private:
   std::shared_ptr<Mesh> mesh_;
+  WorldBounds worldBounds_;
   Json meshDescription_;
 };
 

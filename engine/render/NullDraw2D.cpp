@@ -17,7 +17,13 @@ void NullDraw2D::targetTriangles(const std::vector<Vertex2D>& vertices,
 }
 
 void NullDraw2D::text(const std::string& utf8, const Rect& box, const TextStyle& style) {
-  texts_.push_back({utf8, box, style, clips_.empty() ? Rect{} : clips_.back()});
+  if (textCount_ == texts_.size())
+    texts_.emplace_back();
+  TextCall& call = texts_[textCount_++];
+  call.text.assign(utf8);
+  call.box = box;
+  call.style = style;
+  call.clip = clips_.empty() ? Rect{} : clips_.back();
 }
 
 Vec2 NullDraw2D::measureText(const std::string& utf8, const TextStyle& style, float wrapWidth) {
@@ -36,7 +42,7 @@ void NullDraw2D::popClip() {
 
 void NullDraw2D::beginFrame() {
   clips_.clear();
-  texts_.clear();
+  textCount_ = 0;
   triangleCount_ = 0;
   targetsShown_.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,15 @@ class NullDraw2D : public Draw2D {
   std::size_t triangleCount() const { return triangleCount_; }
   // Render targets shown this frame, in order.
   const std::vector<const RenderTexture*>& targetsShown() const { return targetsShown_; }
-  const std::vector<TextCall>& texts() const { return texts_; }
+  std::span<const TextCall> texts() const { return {texts_.data(), textCount_}; }
   int clipDepth() const { return static_cast<int>(clips_.size()); }
 
  private:
   ApproximateMetrics metrics_;
   std::vector<Rect> clips_;
+  // This frame's are the first textCount_; the rest keep their room for the next.
   std::vector<TextCall> texts_;
+  std::size_t textCount_ = 0;
   std::size_t triangleCount_ = 0;
   std::vector<const RenderTexture*> targetsShown_;
 };

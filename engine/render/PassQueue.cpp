@@ -15,14 +15,4 @@ void PassQueue::enqueuePass(RenderPass* pass) {
   passes_.insert(at, pass);
 }
 
-std::vector<RenderPass*> PassQueue::between(int after, int upTo) const {
-  std::vector<RenderPass*> out;
-  for (RenderPass* p : passes_) {
-    int event = static_cast<int>(p->renderPassEvent);
-    if (event > after && event <= upTo)
-      out.push_back(p);
-  }
-  return out;
-}
-
 }  // namespace engine

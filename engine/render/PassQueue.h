@@ -11,8 +11,6 @@ namespace engine {
 class PassQueue {
  public:
   void enqueuePass(RenderPass* pass);
-  // Enqueued passes whose event lies in (after, upTo].
-  std::vector<RenderPass*> between(int after, int upTo) const;
   const std::vector<RenderPass*>& passes() const { return passes_; }
   void clear() { passes_.clear(); }
 

@@ -1,5 +1,7 @@
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
+
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTargetPool.h"
@@ -7,16 +9,37 @@
 
 namespace engine {
 
-RenderContext::~RenderContext() {
+void RenderContext::endCamera() {
+  // By property id, as they have always been handed back to the pool.
+  std::sort(temporaries_.begin(), temporaries_.end());
   for (auto& [id, texture] : temporaries_) {
     pool_.release(texture);
     ShaderGlobals::setTexture(ShaderGlobals::nameOf(id), nullptr);
   }
+  temporaries_.clear();
+  journalSize_ = 0;
 }
 
 RenderTexture* RenderContext::temporary(int nameId) const {
-  auto it = temporaries_.find(nameId);
-  return it == temporaries_.end() ? nullptr : it->second;
+  for (const auto& [id, texture] : temporaries_) {
+    if (id == nameId)
+      return texture;
+  }
+  return nullptr;
+}
+
+const std::vector<std::string>& RenderContext::journal() {
+  journal_.resize(journalSize_);
+  return journal_;
+}
+
+std::string& RenderContext::note(const CommandBuffer& buffer) {
+  if (journalSize_ == journal_.size())
+    journal_.emplace_back();
+  std::string& line = journal_[journalSize_++];
+  line.assign(buffer.name());
+  line += ": ";
+  return line;
 }
 
 RenderTexture* RenderContext::resolve(const RenderTargetId& id) const {
@@ -27,24 +50,24 @@ RenderTexture* RenderContext::resolve(const RenderTargetId& id) const {
 }
 
 void RenderContext::executeCommandBuffer(const CommandBuffer& buffer) {
-  const std::string prefix = buffer.name() + ": ";
   for (const auto& c : buffer.commands()) {
     switch (c.op) {
       case CommandBuffer::Op::GetTemporary:
         if (!temporary(c.destination.nameId)) {
-          temporaries_[c.destination.nameId] = pool_.get(c.desc);
-          ShaderGlobals::setTexture(ShaderGlobals::nameOf(c.destination.nameId),
-                                    temporaries_[c.destination.nameId]);
+          RenderTexture* texture = pool_.get(c.desc);
+          temporaries_.emplace_back(c.destination.nameId, texture);
+          ShaderGlobals::setTexture(ShaderGlobals::nameOf(c.destination.nameId), texture);
         }
-        journal_.push_back(prefix + "get " + ShaderGlobals::nameOf(c.destination.nameId));
+        note(buffer).append("get ").append(ShaderGlobals::nameOf(c.destination.nameId));
         break;
       case CommandBuffer::Op::ReleaseTemporary:
         if (RenderTexture* t = temporary(c.destination.nameId)) {
           pool_.release(t);
-          temporaries_.erase(c.destination.nameId);
+          std::erase_if(temporaries_,
+                        [&c](const auto& entry) { return entry.first == c.destination.nameId; });
           ShaderGlobals::setTexture(ShaderGlobals::nameOf(c.destination.nameId), nullptr);
         }
-        journal_.push_back(prefix + "release " + ShaderGlobals::nameOf(c.destination.nameId));
+        note(buffer).append("release ").append(ShaderGlobals::nameOf(c.destination.nameId));
         break;
       case CommandBuffer::Op::Blit: {
         RenderTexture* source = resolve(c.source);
@@ -52,18 +75,19 @@ void RenderContext::executeCommandBuffer(const CommandBuffer& buffer) {
         // A missing source or target (never requested, already released) is skipped.
         if (source && destination)
           device_.blit(source, destination, c.material, c.pass);
-        journal_.push_back(prefix + "blit " + (c.material ? c.material->shader() : "copy") + ":" +
-                           std::to_string(c.pass));
+        std::string& line = note(buffer).append("blit ");
+        line.append(c.material ? c.material->shader().c_str() : "copy").append(":");
+        line.append(std::to_string(c.pass));
         break;
       }
       case CommandBuffer::Op::SetGlobalTexture:
         ShaderGlobals::setTexture(c.name, resolve(c.source));
-        journal_.push_back(prefix + "global " + c.name);
+        note(buffer).append("global ").append(c.name);
         break;
       case CommandBuffer::Op::Clear:
         if (RenderTexture* t = resolve(c.destination))
           device_.clearTarget(*t, c.color);
-        journal_.push_back(prefix + "clear");
+        note(buffer).append("clear");
         break;
     }
   }

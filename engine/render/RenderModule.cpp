@@ -130,6 +130,7 @@ RenderModule::RenderModule(const RenderOptions& options) {
   }
   pool_ = std::make_unique<RenderTargetPool>(*device_);
   RenderTargetPool::bind(pool_.get());
+  context_ = std::make_unique<RenderContext>(*device_, *pool_);
   pipeline_ = std::make_unique<RenderPipeline>();
   radialBlur_ = std::make_unique<Material>("RadialBlur");
   running = this;
@@ -143,6 +144,7 @@ RenderModule::~RenderModule() {
   ShaderGlobals::clear();
   DebugDraw::clear();
   RenderTargetPool::bind(nullptr);
+  context_.reset();
   pool_.reset();
   device_.reset();
   window_.reset();
@@ -258,7 +260,8 @@ void RenderModule::renderCamera(Camera& camera) {
   CameraFrame frame = frameFor(camera, data.colorTarget);
   setCameraGlobals(frame, camera, data.colorTarget);
 
-  PassQueue queue;
+  PassQueue& queue = queue_;
+  queue.clear();
   RendererData& renderer = pipeline_->renderer(camera.renderer);
   if (QualitySettings::postProcessing() && !ownTarget) {
     for (const auto& feature : renderer.features()) {
@@ -266,7 +269,7 @@ void RenderModule::renderCamera(Camera& camera) {
         feature->addRenderPasses(queue, data);
     }
   }
-  RenderContext context(*device_, *pool_);
+  RenderContext& context = *context_;
   CommandBuffer setup("setup");
   for (RenderPass* pass : queue.passes())
     pass->onCameraSetup(setup, data);
@@ -306,11 +309,15 @@ void RenderModule::renderCamera(Camera& camera) {
   camera.setLastViewProjection(frame.projection * frame.view);
   if (!ownTarget)
     journal_ = context.journal();
+  context.endCamera();
 }
 
 void RenderModule::runPasses(PassQueue& queue, int after, int upTo, RenderContext& context,
                              const RenderingData& data) {
-  for (RenderPass* pass : queue.between(after, upTo)) {
+  for (RenderPass* pass : queue.passes()) {
+    const int event = static_cast<int>(pass->renderPassEvent);
+    if (event <= after || event > upTo)
+      continue;
     if (pass->clearsTarget()) {
       CommandBuffer clear("clear");
       clear.clearRenderTarget(pass->configuredTarget(), pass->clearColor());

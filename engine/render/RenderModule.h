@@ -79,6 +79,8 @@ class RenderModule : public Module {
   std::vector<CameraTarget> cameraTargets_;
   // Refilled every frame; kept so that a steady frame allocates nothing for them.
   std::vector<Camera*> cameras_;
+  PassQueue queue_;
+  std::unique_ptr<RenderContext> context_;
   DrawBatcher::Batches batches_;
 };
 

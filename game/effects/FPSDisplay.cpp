@@ -10,22 +10,34 @@
 namespace {
 
 // Rounded half away from zero, as the label's number formats round.
-std::string fixed(double value, int decimals) {
-  if (std::isinf(value))
-    return value > 0 ? "Infinity" : "-Infinity";
+void appendFixed(std::string& out, double value, int decimals) {
+  if (std::isinf(value)) {
+    out += value > 0 ? "Infinity" : "-Infinity";
+    return;
+  }
   double scale = std::pow(10.0, decimals);
   double rounded = std::round(value * scale) / scale;
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
-  return text;
+  out += text;
 }
 
 }  // namespace
 
 std::string FPSDisplay::LabelText(float seconds) {
+  std::string text;
+  WriteLabelText(seconds, text);
+  return text;
+}
+
+void FPSDisplay::WriteLabelText(float seconds, std::string& out) {
   double ms = static_cast<double>(seconds) * 1000.0;
   double fps = 1.0 / static_cast<double>(seconds);
-  return fixed(ms, 1) + " ms (" + fixed(fps, 0) + " fps)";
+  out.clear();
+  appendFixed(out, ms, 1);
+  out += " ms (";
+  appendFixed(out, fps, 0);
+  out += " fps)";
 }
 
 int FPSDisplay::FontSize(int screenHeight) {
@@ -49,5 +61,6 @@ void FPSDisplay::lateUpdate() {
   style.size = static_cast<float>(FontSize(h));
   style.color = engine::Color{0, 0, 0.5f, 1};
   style.wrap = false;
-  engine::DebugDraw::label(LabelText(deltaTime), LabelBox(w, h), style);
+  WriteLabelText(deltaTime, _label);
+  engine::DebugDraw::label(_label, LabelBox(w, h), style);
 }

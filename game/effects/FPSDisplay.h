@@ -14,6 +14,8 @@ class FPSDisplay : public engine::Component {
 
   // "33.3 ms (30 fps)"; a frame time of 0 gives an infinite rate.
   static std::string LabelText(float seconds);
+  // The same into `out`, whose room is reused (the label is drawn every frame).
+  static void WriteLabelText(float seconds, std::string& out);
   // Font size and box (pixels from the lower-left) on a screen of that size.
   static int FontSize(int screenHeight);
   static engine::Rect LabelBox(int screenWidth, int screenHeight);
@@ -21,4 +23,7 @@ class FPSDisplay : public engine::Component {
  protected:
   void update() override;
   void lateUpdate() override;
+
+ private:
+  std::string _label;
 };

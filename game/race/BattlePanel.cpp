@@ -412,15 +412,17 @@ void BattlePanel::RollStoneCounter(float dt) {
 void BattlePanel::DrawInStones(bool big) {
   SenceManger& flow = SenceManger::Instance();
   auto& list = big ? flow.BigStoneItemList : flow.StoneItemList;
+  engine::PositionCache& positions = big ? _bigStonePositions : _stonePositions;
   engine::Transform& sword = flow.WeaponRB->transform();
   const Vec3 at = sword.position();
   const float reach = _adsorptionRange * _adsorptionRange;
   for (std::size_t i = 0; i < list.size();) {
-    engine::Transform* t = list[i].get();
-    if (!t || (t->position() - at).sqrLength() >= reach) {
+    const Vec3* p = positions.positionAt(list, i);
+    if (!p || (*p - at).sqrLength() >= reach) {
       ++i;
       continue;
     }
+    engine::Transform* t = list[i].get();
     if (auto* stone = t->gameObject().getComponent<StoneItem>()) {
       if (big) {
         stone->AddCurrencyAction.Set(*this, [this] { OnAddBigCurrencyAction(); });
@@ -430,7 +432,9 @@ void BattlePanel::DrawInStones(bool big) {
       stone->Track = sword;
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    positions.erase(i);
   }
+  positions.truncate(list.size());
 }
 
 bool BattlePanel::HitHiddenWeapon() {

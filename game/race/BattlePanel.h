@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PositionCache.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/LineRenderer.h"
@@ -86,6 +87,10 @@ class BattlePanel : public UIPanelBase {
   float _easterEggTime = 0.0f;  // nothing raises it: it never slows the flight
   float _easterEggSpeed = 0.0001f;
   float _adsorptionRange = 10.0f;
+  // The magnet scans every stone every frame; these keep their positions between
+  // frames (the small stones', the big ones').
+  engine::PositionCache _stonePositions;
+  engine::PositionCache _bigStonePositions;
   float _additionLingli = 20.0f;
   float _additionLingshi = 30.0f;
   float _skillCD = -1.0f;  // 4 while the dash button cools down, else -1

@@ -102,6 +102,67 @@ TEST_F(FrameLists, DestroyedComponentsLeaveEveryList) {
             (std::vector<std::string>{"second:step", "second:update", "second:late"}));
 }
 
+// Steps while awake; in its step it may wake others of its kind or fall asleep.
+struct Sleeper : Component {
+  void fixedUpdate() override {
+    calls.push_back(name);
+    for (Sleeper* other : wakes)
+      other->wake();
+    if (sleepsAfterStep)
+      sleep();
+  }
+  void update() override { calls.push_back(name + ":update"); }
+  void sleep() { setHooksIdle(hooks::kFixedUpdate, true); }
+  void wake() { setHooksIdle(hooks::kFixedUpdate, false); }
+  std::string name;
+  std::vector<Sleeper*> wakes;
+  bool sleepsAfterStep = false;
+};
+
+TEST_F(FrameLists, AnIdleComponentSkipsThatHookAndWakesInItsOwnPlace) {
+  GameObject& o = GameObject::create("o");
+  Sleeper* s[4];
+  for (int i = 0; i < 4; ++i) {
+    s[i] = &o.addComponent<Sleeper>();
+    s[i]->name = std::string(1, static_cast<char>('a' + i));
+  }
+  s[1]->sleep();
+  s[3]->sleep();
+  engine.runFrames(1);
+  // Idle in its steps only: the updates go on.
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"a", "c", "a:update", "b:update", "c:update", "d:update"}));
+  EXPECT_EQ(s[1]->idleHooks(), hooks::kFixedUpdate);
+  auto stepsOfNextFrame = [&] {
+    calls.clear();
+    engine.runFrames(1);
+    std::erase_if(calls, [](const std::string& call) { return call.size() > 1; });
+    return calls;
+  };
+
+  // Woken in this step ahead of the loop's place: called in this very step.
+  s[0]->wakes = {s[3]};
+  EXPECT_EQ(stepsOfNextFrame(), (std::vector<std::string>{"a", "c", "d"}));
+  // Woken behind it: its place has passed, so from the next step, in its place.
+  s[0]->wakes.clear();
+  s[2]->wakes = {s[1]};
+  EXPECT_EQ(stepsOfNextFrame(), (std::vector<std::string>{"a", "c", "d"}));
+  s[2]->wakes.clear();
+  EXPECT_EQ(stepsOfNextFrame(), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  // Falling asleep in its own step, then woken while asleep and swept: still in its place.
+  s[1]->sleepsAfterStep = true;
+  EXPECT_EQ(stepsOfNextFrame(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(stepsOfNextFrame(), (std::vector<std::string>{"a", "c", "d"}));
+  s[1]->sleepsAfterStep = false;
+  s[1]->wake();
+  EXPECT_EQ(stepsOfNextFrame(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  // Asleep and awake again before the loop runs: nothing changes.
+  s[2]->sleep();
+  s[2]->wake();
+  EXPECT_EQ(stepsOfNextFrame(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
 TEST_F(FrameLists, GetComponentAnswersFollowTheComponents) {
   GameObject& o = GameObject::create("o");
   EXPECT_EQ(o.getComponent<StepsOnly>(), nullptr);  // remembered as none...

@@ -119,6 +119,35 @@ TEST_F(Raycast, FollowsRotationCenterAndLaterMoves) {
   EXPECT_FALSE(Physics::raycast({3, 0, 15}, Vec3::forward(), 50.0f, obstacle));
 }
 
+TEST_F(Raycast, FindsEveryMoveOfAColliderOrOfAnObjectAboveIt) {
+  const int obstacle = LayerMask::getMask("Obstacle");
+  GameObject& rig = GameObject::create("Rig");
+  BoxCollider& child = box({0, 0, 10}, {}, {}, LayerMask::kObstacle);
+  child.transform().setParent(&rig.transform());
+  auto distance = [&] {
+    RaycastHit hit;
+    return Physics::raycast(Vec3::zero(), Vec3::forward(), hit, 100.0f, obstacle) ? hit.distance
+                                                                                  : -1.0f;
+  };
+  EXPECT_NEAR(distance(), 9.0f, 1e-3f);
+  // Moved above, read by someone else, and moved again before the next query.
+  rig.transform().setPosition({0, 0, 5});
+  EXPECT_NEAR(child.transform().position().z, 15.0f, 1e-4f);
+  rig.transform().setPosition({0, 0, 20});
+  EXPECT_NEAR(distance(), 29.0f, 1e-3f);
+  // Scaled above: the shape is built again at the new size.
+  rig.transform().setLocalScale({2, 2, 2});
+  EXPECT_NEAR(distance(), 38.0f, 1e-3f);
+  // Re-parented to an object elsewhere, and a step between.
+  GameObject& far = GameObject::create("Far");
+  far.transform().setPosition({0, 0, 50});
+  child.transform().setParent(&far.transform(), false);
+  engine.runFrames(1);
+  EXPECT_NEAR(distance(), 59.0f, 1e-3f);
+  far.transform().setEulerAngles({0, 180, 0});
+  EXPECT_NEAR(distance(), 39.0f, 1e-3f);
+}
+
 TEST_F(Raycast, TriggersCanBeLeftOut) {
   GameObject& item = GameObject::create("Item");
   item.transform().setPosition({0, 0, 5});

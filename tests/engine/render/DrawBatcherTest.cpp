@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
@@ -102,6 +104,72 @@ TEST(DrawBatcher, CameraViewDropsHiddenObjectsAndTerrainPartsAndCoarsensSmallOne
     drawn += count;
   EXPECT_GT(drawn, 0u);
   EXPECT_LT(drawn, ground.mesh()->indices.size() * 3 / 4) << "parts beside and behind are skipped";
+}
+
+// Renderers keep their world bounds between frames; every way an object's place
+// or its mesh can change must reach them, or it is culled where it no longer is.
+TEST(DrawBatcher, KeptBoundsFollowEveryChangeToTheObjectAndItsMesh) {
+  auto engine = createEngine({});
+  auto& cameraObject = GameObject::create("Camera");
+  auto& camera = cameraObject.addComponent<Camera>();
+  cameraObject.transform().setPosition({0, 50, -300});
+  Frustum frustum(camera.projectionMatrix(540.0f / 960.0f) * camera.viewMatrix());
+  DrawBatcher::View view{&frustum, cameraObject.transform().position(), 831.0f};
+
+  auto& near = GameObject::create("Near");
+  near.transform().setPosition({0, 50, -280});
+  auto& aside = GameObject::create("Aside");
+  aside.transform().setPosition({800, 50, -200});
+  auto gem = MeshFactory::sphere(1.0f, 8, 6);
+  auto& r = GameObject::create("Gem", &near.transform()).addComponent<MeshRenderer>();
+  r.setMesh(gem);
+  DrawBatcher::Batches batches;
+  auto drawn = [&] {
+    DrawBatcher::build(LiveList<MeshRenderer>::items(), &view, batches);
+    return !batches.opaque.empty();
+  };
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    bool seen;
+  };
+  const Step steps[] = {
+      {"as placed", [] {}, true},
+      {"its parent moves aside",
+       [&] {
+         near.transform().setPosition({400, 50, -280});
+       },
+       false},
+      {"it moves back under the moved parent",
+       [&] {
+         r.transform().setLocalPosition({-400, 0, 0});
+       },
+       true},
+      {"it is re-parented aside", [&] { r.transform().setParent(&aside.transform(), false); },
+       false},
+      {"it grows to reach the view",
+       [&] {
+         r.transform().setLocalScale({600, 600, 600});
+       },
+       true},
+      {"it shrinks again",
+       [&] {
+         r.transform().setLocalScale({1, 1, 1});
+       },
+       false},
+      {"its mesh is edited to lie in view",
+       [&] {
+         for (Vec3& p : gem->positions)
+           p = p + Vec3{-400, 0, -80};
+         gem->markChanged();
+       },
+       true},
+      {"it is given another mesh", [&] { r.setMesh(MeshFactory::sphere(1.0f, 8, 6)); }, false},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    EXPECT_EQ(drawn(), step.seen) << step.change;
+  }
 }
 
 }  // namespace

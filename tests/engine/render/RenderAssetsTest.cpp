@@ -139,6 +139,35 @@ TEST(RenderAssets, TemporaryTargetsAreGlobalTexturesWhileTheyLive) {
   ShaderGlobals::clear();
 }
 
+// The render module keeps one context for camera after camera.
+TEST(RenderAssets, AContextServingTheNextCameraStartsItFresh) {
+  NullGraphicsDevice device;
+  RenderTargetPool pool(device);
+  int grab = ShaderGlobals::propertyToId("_TestGrab");
+  int other = ShaderGlobals::propertyToId("_TestOther");
+  RenderContext context(device, pool);
+  CommandBuffer first("first");
+  first.getTemporaryRT(other, {16, 16});
+  first.getTemporaryRT(grab, {64, 32});
+  first.clearRenderTarget(RenderTargetId::named(grab), Color::white());
+  context.executeCommandBuffer(first);
+  EXPECT_EQ(context.journal(), (std::vector<std::string>{"first: get _TestOther",
+                                                         "first: get _TestGrab", "first: clear"}));
+  context.endCamera();
+  EXPECT_EQ(context.temporary(grab), nullptr);
+  EXPECT_EQ(ShaderGlobals::texture("_TestOther"), nullptr);
+  EXPECT_EQ(pool.inUseCount(), 0u) << "the camera's temporaries went back to the pool";
+
+  CommandBuffer second("second");
+  second.getTemporaryRT(grab, {64, 32});
+  second.releaseTemporaryRT(grab);
+  context.executeCommandBuffer(second);
+  EXPECT_EQ(context.journal(),
+            (std::vector<std::string>{"second: get _TestGrab", "second: release _TestGrab"}));
+  EXPECT_EQ(pool.inUseCount(), 0u);
+  ShaderGlobals::clear();
+}
+
 TEST(RenderAssets, GizmoLinesGoThroughTheGizmoMatrix) {
   DebugDraw::clear();
   Gizmos::setMatrix(Mat4::translation({10, 0, 0}));

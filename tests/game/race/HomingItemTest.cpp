@@ -37,3 +37,23 @@ TEST_F(HomingStone, HalfAUnitAwayArrivesOnTheFirstStep) {
   engine->runFrames(1);
   EXPECT_EQ(credits, 1);
 }
+
+TEST_F(HomingStone, WaitsOffTheStepsUntilGivenATrackAndAgainOnceItIsGone) {
+  engine->clock().setTargetFrameRate(50);
+  auto& sword = engine::GameObject::create("Sword");
+  auto& stone = engine::GameObject::create("Stone");
+  stone.transform().setPosition({0, 0, 9.0f});
+  auto& item = stone.addComponent<StoneItem>();
+  engine->runFrames(1);
+  EXPECT_EQ(item.idleHooks(), engine::hooks::kFixedUpdate);
+  item.Track = sword.transform();
+  EXPECT_EQ(item.idleHooks(), 0);
+  engine->runFrames(1);
+  EXPECT_NEAR(stone.transform().position().z, 8.4f, 1e-3);
+  engine::GameObject::destroy(sword);
+  engine->runFrames(1);  // the sword goes at the end of this frame
+  const float z = stone.transform().position().z;
+  engine->runFrames(2);
+  EXPECT_EQ(stone.transform().position().z, z);  // nothing to fly to: it lies still
+  EXPECT_EQ(item.idleHooks(), engine::hooks::kFixedUpdate);
+}
