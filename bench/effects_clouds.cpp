@@ -162,6 +162,7 @@ void BM_EmptyFrame(benchmark::State& state) {
     EmptyFrame();
   TimeFrames(state, EmptyFrame, emptyFrame);
 }
+
 void BM_RunFrameClouds4x4(benchmark::State& state) {
   RunFrame(state, Clouds::Blocked4x4, clouds4x4);
 }
