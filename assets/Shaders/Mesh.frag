@@ -1,19 +1,15 @@
-// The surface colour: colour x vertex colour x picture, lit, plus emission, into the fog.
+// The surface colour: the picture, times colour x vertex colour x light, plus
+// emission, into the fog (the rest of it is combined in Mesh.vert).
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vLight;
-in float vFog;
+in vec4 vMul;
+in vec3 vAdd;
 
-uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
-uniform vec4 _EmissionColor;
-uniform vec4 uFogColor;
 
 out vec4 fragColor;
 
 void main() {
-  vec4 base = _Color * vColor * texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw);
-  vec3 rgb = mix(base.rgb * vLight + _EmissionColor.rgb, uFogColor.rgb, vFog);
-  fragColor = vec4(rgb, base.a);
+  vec4 picture = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw);
+  fragColor = vec4(picture.rgb * vMul.rgb + vAdd, picture.a * vMul.a);
 }

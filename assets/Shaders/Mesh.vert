@@ -17,11 +17,19 @@ uniform vec4 uAmbient;
 uniform int uFog;
 uniform vec2 uFogRange;
 uniform vec3 uCameraPos;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform vec4 uFogColor;
 
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
 out float vFog;
+// The whole surface colour but the picture, for Mesh.frag: its colour is
+// picture x vMul + vAdd. Light, fog and emission vary slowly across a triangle,
+// so they are combined here once per vertex rather than once per pixel.
+out vec4 vMul;
+out vec3 vAdd;
 
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
@@ -34,5 +42,9 @@ void main() {
   vLight = vec3(1.0);
 #endif
   vFog = uFog == 1 ? fogAmount(world.xyz, uCameraPos, uFogRange) : 0.0;
+  // mix(base x picture x light + emission, fog colour, fog), picture taken out.
+  vec4 base = _Color * aColor;
+  vMul = vec4(base.rgb * vLight * (1.0 - vFog), base.a);
+  vAdd = _EmissionColor.rgb * (1.0 - vFog) + uFogColor.rgb * vFog;
   gl_Position = uViewProj * world;
 }

@@ -117,7 +117,7 @@ void GlGraphicsDevice::beginFrame(int width, int height) {
         RenderTextureDesc{width_, height_, TextureFormat::RGBA8, 24});
     createTarget(*screen_);
   }
-  clearTarget(*screen_, Color::black());
+  screenClearPending_ = true;
 }
 
 void GlGraphicsDevice::createTarget(RenderTexture& texture) {
@@ -176,6 +176,15 @@ void GlGraphicsDevice::bindTarget(const RenderTexture* target, bool colorOnly) {
   unsigned fbo = it == targets_.end() ? 0 : colorOnly ? it->second.colorFbo : it->second.fbo;
   gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
   gl::Viewport(0, 0, target->width(), target->height());
+  if (target == screen_.get())
+    clearScreenIfPending();
+}
+
+void GlGraphicsDevice::clearScreenIfPending() {
+  if (!screenClearPending_ || !screen_)
+    return;
+  screenClearPending_ = false;
+  clearTarget(*screen_, Color::black());
 }
 
 unsigned GlGraphicsDevice::colorOf(const RenderTexture* target) const {
@@ -208,6 +217,8 @@ unsigned GlGraphicsDevice::volumeOf(const Texture3D* volume) {
 }
 
 void GlGraphicsDevice::clearTarget(RenderTexture& texture, Color color) {
+  if (&texture == screen_.get())
+    screenClearPending_ = false;
   bindTarget(&texture);
   gl::DepthMask(GL_TRUE);
   gl::ClearColor(color.r, color.g, color.b, color.a);
@@ -289,6 +300,9 @@ void GlGraphicsDevice::setFog(GlProgram& program, const CameraFrame& frame) {
 }
 
 void GlGraphicsDevice::beginCamera(const CameraFrame& frame) {
+  // The camera clears its whole target, the frame's picture too.
+  if (!frame.target || frame.target == screen_.get())
+    screenClearPending_ = false;
   bindTarget(frame.target);
   gl::DepthMask(GL_TRUE);
   Color c = frame.clear == CameraClear::Sky ? frame.skyHorizon : frame.background;
@@ -438,6 +452,8 @@ void GlGraphicsDevice::blit(const RenderTexture* source, RenderTexture* destinat
   const RenderTexture* to = destination ? destination : screen_.get();
   if (!source || source == to)
     return;
+  if (source == screen_.get())
+    clearScreenIfPending();
   const Shader* shader = ShaderLibrary::find(material ? material->shader() : "Blit");
   if (!shader)
     return;

@@ -74,6 +74,8 @@ class GlGraphicsDevice : public GraphicsDevice {
   };
 
   void bindTarget(const RenderTexture* target, bool colorOnly = false);
+  // Clears the frame's picture if the frame has not drawn or cleared it yet.
+  void clearScreenIfPending();
   unsigned colorOf(const RenderTexture* target) const;
   unsigned depthOf(const RenderTexture* target) const;
   unsigned textureOf(const Image* image);
@@ -111,6 +113,9 @@ class GlGraphicsDevice : public GraphicsDevice {
   std::uint32_t nextHandle_ = 1;
   int width_ = 0, height_ = 0;
   long long frame_ = 0;
+  // The frame's picture is cleared when first used, unless a camera clears it
+  // whole first: a full-screen clear costs the software rasteriser dearly.
+  bool screenClearPending_ = false;
 };
 
 }  // namespace engine

@@ -151,4 +151,32 @@ TEST(OffscreenRender, LitMeshChineseLabelAndOverlaysReachThePixels) {
   EXPECT_LT(difference(at(frame, 245, 230), at(frame, 5, 230)), 0.05f) << "cut by the clip";
 }
 
+// The frame's picture starts black whatever the last frame held: a camera that
+// clears it whole takes the place of that clear, a frame without one keeps it.
+TEST(OffscreenRender, EachFrameStartsFromAClearedPicture) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Engine engine;
+  auto& renderer =
+      engine.addModule(std::make_unique<RenderModule>(RenderOptions{false, true, 270, 480}));
+  if (!renderer.drawsPixels())
+    GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
+  const Color background{0.2f, 0.7f, 0.4f, 1};
+  GameObject& cameraObject = GameObject::create("Camera");
+  auto& camera = cameraObject.addComponent<Camera>();
+  camera.clear = CameraClear::SolidColor;
+  camera.backgroundColor = background;
+  Panel corner(0, {0, 0, 40, 40}, Color{1, 0, 0, 1});
+
+  Image frame;
+  engine.frame(1.0 / 60);
+  ASSERT_TRUE(renderer.device().readFrame(frame));
+  EXPECT_LT(difference(at(frame, 135, 240), background), 0.05f) << "the camera's clear";
+
+  camera.setEnabled(false);
+  engine.frame(1.0 / 60);
+  ASSERT_TRUE(renderer.device().readFrame(frame));
+  EXPECT_LT(difference(at(frame, 135, 240), Color::black()), 0.05f) << "no camera: black";
+  EXPECT_GT(at(frame, 20, 20).r, 0.9f) << "the overlay over it";
+}
+
 }  // namespace
