@@ -19,19 +19,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 
+#include "bench/support/BenchGameData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
-#include "engine/platform/Device.h"
 #include "engine/render/RenderModule.h"
 #include "game/data/ConfigManger.h"
 #include "game/effects/VolumeCloud.h"
 #include "game/flow/SenceManger.h"
-#include "game/foundation/SingletonRegistry.h"
 #include "game/foundation/UIManager.h"
 #include "game/race/BattlePanel.h"
 #include "game/setup/GameSetup.h"
@@ -192,10 +189,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  auto data = std::filesystem::temp_directory_path() / "fs-bench-clouds";
-  std::filesystem::create_directories(data);
-  engine::Paths::setPersistentData(data);
-  engine::Device::overrideUniqueIdentifier("bench");
+  BenchGameData data("fs-bench-clouds");
   if (!StartRun()) {
     std::fprintf(stderr, "no OpenGL context or no run: the benchmarks are skipped\n");
     game.reset();
@@ -205,8 +199,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   game.reset();
-  SingletonRegistry::resetAllForTests();
-  std::filesystem::remove_all(data);
   Report("run frame, clouds 4x4 (as shipped) / empty frame", clouds4x4, emptyFrame,
          " (target: at most 3x)");
   Report("run frame, no clouds / empty frame", noClouds, emptyFrame, "");

@@ -2,26 +2,19 @@
 // screen covers it.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/support/BenchGameData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
-#include "engine/platform/Device.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/AudioManager.h"
-#include "game/foundation/SingletonRegistry.h"
 #include "game/setup/GameSetup.h"
 
 namespace {
 
 void LoadMapAndSetUpExploration(benchmark::State& state) {
-  auto data = std::filesystem::temp_directory_path() / "fs-bench-map";
-  std::filesystem::create_directories(data);
-  engine::Paths::setPersistentData(data);
-  engine::Device::overrideUniqueIdentifier("bench");
+  BenchGameData data("fs-bench-map");
   engine::Log::setMinimumLevel(engine::LogLevel::Warning);
   engine::Settings::load();
   engine::EngineOptions options;
@@ -48,9 +41,6 @@ void LoadMapAndSetUpExploration(benchmark::State& state) {
     flow.SenceRoot->setActive(false);  // as the end of a run leaves it
     state.ResumeTiming();
   }
-  engine.reset();
-  SingletonRegistry::resetAllForTests();
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(LoadMapAndSetUpExploration)->Unit(benchmark::kMillisecond);
 

@@ -5,18 +5,15 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
+#include "bench/support/BenchGameData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
-#include "engine/platform/Device.h"
 #include "engine/runtime/Engine.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
-#include "game/foundation/SingletonRegistry.h"
 #include "game/setup/GameSetup.h"
 
 namespace {
@@ -75,10 +72,7 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
 namespace {
 
 void ExplorationRunFrame(benchmark::State& state) {
-  auto data = std::filesystem::temp_directory_path() / "fs-bench-run-frame";
-  std::filesystem::create_directories(data);
-  engine::Paths::setPersistentData(data);
-  engine::Device::overrideUniqueIdentifier("bench");
+  BenchGameData data("fs-bench-run-frame");
   engine::Log::setMinimumLevel(engine::LogLevel::Warning);
   engine::Settings::load();
   engine::EngineOptions options;
@@ -101,10 +95,6 @@ void ExplorationRunFrame(benchmark::State& state) {
   long long made = allocations.load() - before;
   state.counters["allocs/frame"] =
       static_cast<double>(made) / static_cast<double>(std::max<long long>(1, state.iterations()));
-
-  engine.reset();
-  SingletonRegistry::resetAllForTests();
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(ExplorationRunFrame)->Unit(benchmark::kMicrosecond);
 

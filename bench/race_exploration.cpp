@@ -7,26 +7,23 @@
 // renderer: the same game and modules otherwise.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/support/BenchGameData.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpModule.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Device.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
-#include "game/foundation/SingletonRegistry.h"
 #include "game/foundation/UIManager.h"
 #include "game/race/BattlePanel.h"
 #include "game/race/JoyStick.h"
@@ -55,10 +52,7 @@ bool LoadingDone(SenceManger& flow) {
 }
 
 void ExplorationRunOf100Seconds(benchmark::State& state, bool withRenderer) {
-  auto data = std::filesystem::temp_directory_path() / "fs-bench-race";
-  std::filesystem::create_directories(data);
-  engine::Paths::setPersistentData(data);
-  engine::Device::overrideUniqueIdentifier("bench");
+  BenchGameData data("fs-bench-race");
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
   engine::Settings::load();
   engine::Random::seed(11);
@@ -110,9 +104,6 @@ void ExplorationRunOf100Seconds(benchmark::State& state, bool withRenderer) {
       (kGameSeconds - 1.0) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["stones_drawn_in"] =
       benchmark::Counter(static_cast<double>(drawnIn), benchmark::Counter::kAvgIterations);
-  engine.reset();
-  SingletonRegistry::resetAllForTests();
-  std::filesystem::remove_all(data);
 }
 BENCHMARK_CAPTURE(ExplorationRunOf100Seconds, headless_game, true)
     ->Unit(benchmark::kMillisecond)

@@ -454,14 +454,9 @@ void GlGraphicsDevice::blit(const RenderTexture* source, RenderTexture* destinat
     return;
   if (source == screen_.get())
     clearScreenIfPending();
-  const Shader* shader = ShaderLibrary::find(material ? material->shader() : "Blit");
+  const Shader* shader = ShaderLibrary::findWithPass(material ? material->shader() : "Blit", pass);
   if (!shader)
     return;
-  if (pass < 0 || pass >= static_cast<int>(shader->passes().size())) {
-    ShaderLibrary::reportOnce("shader \"" + shader->name() + "\" has no pass " +
-                              std::to_string(pass));
-    return;
-  }
   const Material& used = material ? *material : plainMaterial_;
   GlProgram* program = programFor(*shader, used, pass);
   if (!program)

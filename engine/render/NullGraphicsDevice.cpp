@@ -34,14 +34,9 @@ void NullGraphicsDevice::beginCamera(const CameraFrame& frame) {
 }
 
 void NullGraphicsDevice::prepare(const Material& material, int pass) {
-  const Shader* shader = ShaderLibrary::find(material.shader());
+  const Shader* shader = ShaderLibrary::findWithPass(material.shader(), pass);
   if (!shader)
     return;
-  if (pass < 0 || pass >= static_cast<int>(shader->passes().size())) {
-    ShaderLibrary::reportOnce("shader \"" + shader->name() + "\" has no pass " +
-                              std::to_string(pass));
-    return;
-  }
   ShaderVariant variant = shader->variantFor(material, pass);
   if (!variants_.insert(variant).second)
     return;

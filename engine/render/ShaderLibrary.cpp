@@ -47,6 +47,15 @@ const Shader* ShaderLibrary::find(const std::string& name) {
   return it->second.get();
 }
 
+const Shader* ShaderLibrary::findWithPass(const std::string& name, int pass) {
+  const Shader* shader = find(name);
+  if (shader && (pass < 0 || pass >= static_cast<int>(shader->passes().size()))) {
+    reportOnce("shader \"" + name + "\" has no pass " + std::to_string(pass));
+    return nullptr;
+  }
+  return shader;
+}
+
 void ShaderLibrary::clear() {
   shaders().clear();
   reported().clear();

@@ -79,6 +79,16 @@ TEST(ShaderData, StagesAreBuiltFromFilesWithIncludesOnceAndVariantDefines) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(text.find("float fogAmount", first + 1), std::string::npos);
   EXPECT_NE(text.find("float halfOf"), std::string::npos);
+
+  LogCapture log;
+  EXPECT_EQ(ShaderLibrary::findWithPass("Test/Probe", 0), shader);
+  for (int pass : {-1, static_cast<int>(shader->passes().size()), 9})
+    EXPECT_EQ(ShaderLibrary::findWithPass("Test/Probe", pass), nullptr) << pass;
+  EXPECT_EQ(ShaderLibrary::findWithPass("Test/Probe", 9), nullptr);
+  const std::string noPass9 = "shader \"Test/Probe\" has no pass 9";
+  auto noPass = log.text.find(noPass9);
+  ASSERT_NE(noPass, std::string::npos) << log.text;
+  EXPECT_EQ(log.text.find(noPass9, noPass + 1), std::string::npos) << "logged once";
   ShaderLibrary::clear();
 }
 

@@ -12,25 +12,17 @@
 #include "game/race/TaskItem.h"
 #include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/StandInPanel.h"
 
 namespace {
-
-class StandInPanel : public UIPanelBase {
-  ENGINE_COMPONENT(StandInPanel)
-};
 
 // The whole road of a run, with stand-ins for the panels that later parts add.
 class SceneFlow : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine->registry().add<StandInPanel>();
     overlay = std::make_unique<AssetOverlay>();
-    for (const char* name : {"LoginPanel", "LobbyPanel", "BattlePanel"}) {
-      overlay->write(
-          std::string("Prefabs/UI/") + name + ".json",
-          R"({ "components": [ { "type": "RectTransform" }, { "type": "StandInPanel" } ] })");
-    }
+    StandInPanel::standIn(*engine, *overlay, {"LoginPanel", "LobbyPanel", "BattlePanel"});
     engine::Random::seed(5);
     engine->loadScene("Scenes/Main");
     engine->runFrames(2);
@@ -39,10 +31,6 @@ class SceneFlow : public GameFixture {
   void TearDown() override {
     overlay.reset();
     GameFixture::TearDown();
-  }
-
-  bool panelOpen(const std::string& name) {
-    return UIManager::Instance().GetPanel<UIPanelBase>(name) != nullptr;
   }
 
   void enterMap(int mode) {

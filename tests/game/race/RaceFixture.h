@@ -25,12 +25,9 @@
 #include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/FakeVideoFront.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/StandInPanel.h"
 
 namespace racetest {
-
-class StandInPanel : public UIPanelBase {
-  ENGINE_COMPONENT(StandInPanel)
-};
 
 // A headless game at the lobby, ready to enter map 1, with a video front that a test
 // completes by hand and stand-ins for the sign-in and lobby panels.
@@ -38,23 +35,12 @@ class RaceFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine->registry().add<StandInPanel>();
     overlay = std::make_unique<AssetOverlay>();
-    for (const char* name : {"LoginPanel", "LobbyPanel"}) {
-      overlay->write(
-          std::string("Prefabs/UI/") + name + ".json",
-          R"({ "components": [ { "type": "RectTransform" }, { "type": "StandInPanel" } ] })");
-    }
+    StandInPanel::standIn(*engine, *overlay, {"LoginPanel", "LobbyPanel"});
     engine::Random::seed(7);
     engine->loadScene("Scenes/Main");
     engine->runFrames(2);
-    // The scene's own video front registers a frame after its service answers; a
-    // fake that a test completes by hand takes its place after that.
-    engine::AdSdk::waitUntilStarted();
-    engine->runFrames(1);
-    engine::GameObject& ads = engine::GameObject::create("Ads");
-    engine::GameObject::dontDestroyOnLoad(ads);
-    SenceManger::Instance().ADExample = &ads.addComponent<FakeVideoFront>();
+    FakeVideoFront::takeOverFromScene(*engine);
     ConfigManger::Instance().ReadJson("race");
     UIManager::Instance().HidePanel("LoginPanel", true);
     engine::QualitySettings::setLevel(2);
@@ -66,9 +52,6 @@ class RaceFixture : public GameFixture {
   }
 
   SenceManger& flow() { return SenceManger::Instance(); }
-  bool panelOpen(const std::string& name) {
-    return UIManager::Instance().GetPanel<UIPanelBase>(name) != nullptr;
-  }
   BattlePanel& panel() {
     auto* p = UIManager::Instance().GetPanel<BattlePanel>("BattlePanel");
     if (!p)

@@ -16,6 +16,8 @@
 #include "engine/sdk/SignInService.h"
 #include "game/foundation/MessageManager.h"
 #include "game/foundation/SingletonRegistry.h"
+#include "game/foundation/UIManager.h"
+#include "game/foundation/UIPanelBase.h"
 #include "game/setup/GameSetup.h"
 
 // A headless game with the shipped assets, a fresh data folder and no singletons
@@ -65,6 +67,10 @@ class GameFixture : public ::testing::Test {
     options.headless = false;
     options.offscreen = true;
     return options;
+  }
+
+  static bool panelOpen(const std::string& name) {
+    return UIManager::Instance().GetPanel<UIPanelBase>(name) != nullptr;
   }
 
   // Collects every tip posted while it lives.

@@ -15,36 +15,21 @@
 #include "tests/game/support/AssetOverlay.h"
 #include "tests/game/support/FakeVideoFront.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/StandInPanel.h"
 
 // The lobby scene with the run's state as the race panel leaves it at the end of a
 // run, a video front that a test completes by hand, and stand-ins for the panels
 // of other parts of the game.
 class RunEndFixture : public GameFixture {
  protected:
-  class StandInPanel : public UIPanelBase {
-    ENGINE_COMPONENT(StandInPanel)
-  };
-
   void SetUp() override {
     GameFixture::SetUp();
-    engine->registry().add<StandInPanel>();
     overlay = std::make_unique<AssetOverlay>();
-    for (const char* name : {"LoginPanel", "LobbyPanel", "BattlePanel"}) {
-      overlay->write(
-          std::string("Prefabs/UI/") + name + ".json",
-          R"({ "components": [ { "type": "RectTransform" }, { "type": "StandInPanel" } ] })");
-    }
+    StandInPanel::standIn(*engine, *overlay, {"LoginPanel", "LobbyPanel", "BattlePanel"});
     engine->loadScene("Scenes/Main");
     engine->runFrames(2);
-    // The scene's own front registers a frame after its service answers; the fake
-    // takes its place after that.
-    engine::AdSdk::waitUntilStarted();
-    engine->runFrames(1);
+    front = &FakeVideoFront::takeOverFromScene(*engine);
     ConfigManger::Instance().ReadJson("run-end");
-    engine::GameObject& ads = engine::GameObject::create("Ads");
-    engine::GameObject::dontDestroyOnLoad(ads);
-    front = &ads.addComponent<FakeVideoFront>();
-    SenceManger::Instance().ADExample = front;
   }
   void TearDown() override {
     overlay.reset();
@@ -53,9 +38,6 @@ class RunEndFixture : public GameFixture {
 
   SenceManger& run() { return SenceManger::Instance(); }
   int& money() { return ConfigManger::Instance().UserData.CurMoney; }
-  bool panelOpen(const std::string& name) {
-    return UIManager::Instance().GetPanel<UIPanelBase>(name) != nullptr;
-  }
   UIPanelBase& panel(const std::string& name) {
     auto* open = UIManager::Instance().GetPanel<UIPanelBase>(name);
     if (!open)

@@ -34,9 +34,6 @@ class SignInFixture : public GameFixture {
 
   void showPanel() { UIManager::Instance().ShowPanel<LoginPanel>(UILayer_Enum::Middle); }
   LoginPanel* panel() { return UIManager::Instance().GetPanel<LoginPanel>(); }
-  bool panelOpen(const std::string& name) {
-    return UIManager::Instance().GetPanel<UIPanelBase>(name) != nullptr;
-  }
   // An account the device already knows, the current one or not, whose save holds
   // `money` stones.
   void knownAccount(const std::string& id, const std::string& nickname, int money, bool current) {
