@@ -51,25 +51,43 @@ GameObject& World::createObject(std::string name, Transform* parent) {
   return o;
 }
 
-GameObject* World::find(std::string_view name) const {
-  std::function<GameObject*(GameObject&)> search = [&](GameObject& o) -> GameObject* {
+void World::visitNamed(std::string_view name, const std::function<bool(GameObject&)>& visit) const {
+  // True once `visit` has seen enough.
+  std::function<bool(GameObject&)> search = [&](GameObject& o) {
     if (!o.activeInHierarchy_)
-      return nullptr;
-    if (o.name_ == name && !o.destroyRequested_)
-      return &o;
+      return false;
+    if (o.name_ == name && !o.destroyRequested_ && visit(o))
+      return true;
     for (Transform* child : o.transform_.children()) {
-      if (GameObject* hit = search(child->gameObject()))
-        return hit;
+      if (search(child->gameObject()))
+        return true;
     }
-    return nullptr;
+    return false;
   };
   for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
     for (GameObject* root : scene->roots_) {
-      if (GameObject* hit = search(*root))
-        return hit;
+      if (search(*root))
+        return;
     }
   }
-  return nullptr;
+}
+
+GameObject* World::find(std::string_view name) const {
+  GameObject* found = nullptr;
+  visitNamed(name, [&found](GameObject& o) {
+    found = &o;
+    return true;
+  });
+  return found;
+}
+
+std::size_t World::countNamed(std::string_view name) const {
+  std::size_t count = 0;
+  visitNamed(name, [&count](GameObject&) {
+    ++count;
+    return false;
+  });
+  return count;
 }
 
 void World::dontDestroyOnLoad(GameObject& object) {

@@ -29,7 +29,10 @@ class World {
   static void bind(World* world);
 
   GameObject& createObject(std::string name, Transform* parent = nullptr);
+  // The first active object of that name in the active scene, then the persistent one.
   GameObject* find(std::string_view name) const;
+  // How many active objects, not on their way out, bear that name in the two scenes.
+  std::size_t countNamed(std::string_view name) const;
   void destroy(GameObject& object);
   void destroy(Component& component);
   void dontDestroyOnLoad(GameObject& object);
@@ -97,6 +100,10 @@ class World {
   void idleHooksChanged(Component& component);
   void join(HookList& list, Component& component);
   void sweepIdle(HookList& list);
+
+  // Visits the active objects of that name, not on their way out, until `visit` says
+  // it has seen enough.
+  void visitNamed(std::string_view name, const std::function<bool(GameObject&)>& visit) const;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in the order added

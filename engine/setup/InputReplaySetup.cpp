@@ -87,6 +87,8 @@ InputReplayModule& addInputReplay(Engine& engine, InputReplay replay, ReplayCond
   conditions.add("SCENE", sceneIsLoaded);
   conditions.add("OBJECT",
                  [](const std::string& name) { return GameObject::find(name) != nullptr; });
+  conditions.add("ONE",
+                 [](const std::string& name) { return World::current().countNamed(name) == 1; });
   InputReplayModule::Actions actions;
   actions.screenshot = takePicture;
   actions.reportCounts = [&engine](const std::string& label) { logLiveCounts(engine, label); };

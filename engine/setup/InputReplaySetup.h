@@ -9,7 +9,8 @@ namespace engine {
 
 // Adds the player of an input script to the engine, with the engine's own
 // conditions besides those given: WAIT_SCENE (the active scene, by name or path,
-// with no load pending) and WAIT_OBJECT (an active object of that name). Its
+// with no load pending), WAIT_OBJECT (an active object of that name) and WAIT_ONE
+// (exactly one active object of that name, as when a replaced one has gone). Its
 // pictures come from the renderer (headless, where nothing is drawn, none is
 // written and the step passes), its reports go to the log.
 InputReplayModule& addInputReplay(Engine& engine, InputReplay replay,

@@ -75,6 +75,19 @@ TEST_F(ReplaySetup, AWaitForAnObjectThatIsBeingDestroyedDoesNotHold) {
   ASSERT_TRUE(replay.failure());
 }
 
+TEST_F(ReplaySetup, AWaitForOneObjectHoldsOnceItsTwinIsGone) {
+  auto& older = GameObject::create("Front");
+  GameObject::create("Holder");
+  GameObject::create("Front", &GameObject::find("Holder")->transform());
+  auto& replay = engine::addInputReplay(*engine, InputReplay::parse("WAIT_ONE Front 1\nQUIT\n"));
+  engine->runLoop(5);
+  EXPECT_FALSE(replay.finished()) << "two of that name";
+  GameObject::destroy(older);
+  engine->runLoop(5);
+  EXPECT_FALSE(replay.failure()) << *replay.failure();
+  EXPECT_TRUE(replay.finished());
+}
+
 TEST_F(ReplaySetup, LiveCountsFollowWhatIsCreatedAndWhatGoes) {
   auto before = engine->liveCounts();
   auto& holder = GameObject::create("Holder");

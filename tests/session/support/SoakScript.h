@@ -9,8 +9,11 @@
 // Runs back to back from the lobby, the three modes in turn: Exploration ended by a
 // death every other time (the spirit power runs out high in the empty sky and the
 // revive is declined), every other run ended from the pause panel after a short
-// flight. Back in the lobby each time, three seconds on, the live counts go to the
-// log as "live counts at lobby-N: ...".
+// flight. Back in the lobby each time, once the lobby's new video front has taken
+// over from the old one (its service answers in real time, which a headless frame
+// does not wait for) and five seconds on (past the 120 frames after which the
+// render-target pool frees what the run left unused), the live counts go to the log
+// as "live counts at lobby-N: ...".
 inline std::string SoakScript(int runs) {
   const int modeToggleX[] = {206, 540, 874};  // 探索, 竞速, 任务
   std::ostringstream s;
@@ -33,8 +36,8 @@ inline std::string SoakScript(int runs) {
         << "WAIT_PANEL PausePanel\n+5 down 540 766\n+2 up\n";  // 结束本局
     }
     s << "WAIT_PANEL SettlementPanel\n+5 down 540 535\n+2 up\n"  // 领取灵石
-      << "WAIT_SCENE Main\nWAIT_PANEL LobbyPanel\n"
-      << "+90 COUNTS lobby-" << run + 1 << "\n";  // once what the return set off has ended
+      << "WAIT_SCENE Main\nWAIT_PANEL LobbyPanel\nWAIT_ONE ADExample\n"
+      << "+150 COUNTS lobby-" << run + 1 << "\n";  // once what the return set off has ended
   }
   s << "QUIT\n";
   return s.str();
