@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/WebAddress.h"
@@ -21,14 +22,19 @@ Browser::Launcher& launcher() {
 
 }  // namespace
 
-bool Browser::isWebAddress(const std::string& url) {
-  return WebAddress::isValid(url);
+bool Browser::isSecureWebAddress(const std::string& url) {
+  constexpr std::string_view kScheme = "https://";
+  auto sameLetter = [](char wanted, char given) {
+    return std::tolower(static_cast<unsigned char>(given)) == wanted;
+  };
+  return WebAddress::isValid(url) && url.size() > kScheme.size() &&
+         std::equal(kScheme.begin(), kScheme.end(), url.begin(), sameLetter);
 }
 
 bool Browser::openUrl(const std::string& url) {
-  if (!isWebAddress(url)) {
+  if (!isSecureWebAddress(url)) {
     // The address itself is not logged: it came from outside and may be anything.
-    Log::warning("refused to open an address that is not http or https");
+    Log::warning("refused to open an address that is not https");
     return false;
   }
   const std::vector<std::string> command{"xdg-open", url};

@@ -12,10 +12,11 @@ class Browser {
   // Runs a program with its arguments; true when it could be started.
   using Launcher = std::function<bool(const std::vector<std::string>& command)>;
 
-  // Only http:// and https:// addresses; anything else is refused with a log line
-  // and false. Does not wait for the browser.
+  // Only https:// addresses: a plain http page could be swapped on its way to the
+  // player. Anything else is refused with a log line and false. Does not wait for
+  // the browser.
   static bool openUrl(const std::string& url);
-  static bool isWebAddress(const std::string& url);
+  static bool isSecureWebAddress(const std::string& url);
 
   // Tests swap the launcher so no browser starts; nullptr restores the real one.
   static void setLauncher(Launcher launcher);

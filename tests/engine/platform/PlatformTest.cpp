@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Browser.h"
@@ -55,13 +56,30 @@ class InZone {
 
 }  // namespace
 
-TEST_F(FakeLauncher, RefusesAnythingButWebAddresses) {
-  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-h", "", "mailto:a@b.c",
-                          "http://", "https://x y", "https://x\n--help"}) {
-    EXPECT_FALSE(Browser::openUrl(url)) << url;
+TEST_F(FakeLauncher, OpensSecureWebAddressesOnly) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.com/", true},
+      {"HTTPS://example.com/a?b=1", true},
+      {"http://example.com/", false},  // could be swapped on its way
+      {"HTTP://example.com/", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"-h", false},
+      {"", false},
+      {"mailto:a@b.c", false},
+      {"https://", false},
+      {"https:/example.com", false},
+      {"httpsx://example.com", false},
+      {" https://example.com", false},
+      {"https://x y", false},
+      {"https://x\n--help", false},
+  };
+  for (const auto& [url, opens] : cases) {
+    launched.clear();
+    EXPECT_EQ(Browser::openUrl(url), opens) << url;
+    EXPECT_EQ(launched.size(), opens ? 1u : 0u) << url;
   }
-  EXPECT_TRUE(launched.empty());
-  EXPECT_NE(log.find("refused"), std::string::npos);
+  EXPECT_NE(log.find("refused to open an address that is not https"), std::string::npos);
 }
 
 TEST_F(FakeLauncher, PassesTheAddressAsOneArgument) {
@@ -71,7 +89,7 @@ TEST_F(FakeLauncher, PassesTheAddressAsOneArgument) {
   EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", url}));
 
   Browser::setLauncher([](const std::vector<std::string>&) { return false; });
-  EXPECT_FALSE(Browser::openUrl("http://example.com/"));
+  EXPECT_FALSE(Browser::openUrl("https://example.com/"));
 }
 
 TEST(DetachedLaunch, StartsAProgramWithoutWaitingForIt) {
