@@ -393,12 +393,12 @@ void RenderModule::createRealDevice(const RenderOptions& options) {
 
 bool RenderModule::saveScreenshot(const std::string& fileName) {
   try {
+    auto path = ScreenCapture::prepare(fileName);
     Image frame;
     if (!device_->readFrame(frame)) {
       Log::warning("no frame to capture for ", fileName);
       return false;
     }
-    auto path = ScreenCapture::resolve(fileName);
     PngFile::write(frame, path);
     Log::info("screenshot written to ", path.string());
     return true;

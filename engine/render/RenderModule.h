@@ -47,8 +47,9 @@ class RenderModule : public Module {
   RenderTargetPool& targets() { return *pool_; }
   RenderPipeline& pipeline() { return *pipeline_; }
   bool drawsPixels() const { return device_->drawsPixels(); }
-  // Writes the last rendered frame as PNG (see ScreenCapture::resolve); false
-  // with a log line when nothing could be written.
+  // Writes the last rendered frame as PNG inside the data folder (the name is
+  // checked by ScreenCapture::prepare); false with a log line when the name is
+  // refused or nothing could be written.
   bool saveScreenshot(const std::string& fileName);
   // The passes of the latest camera (tests read which were scheduled).
   const std::vector<std::string>& lastPassJournal() const { return journal_; }

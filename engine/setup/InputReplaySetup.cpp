@@ -11,6 +11,7 @@
 #include "engine/platform/ProcessMemory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ bool sceneIsLoaded(const std::string& nameOrPath) {
 }
 
 bool takePicture(const std::string& name) {
+  // A name the data folder cannot hold fails its step in every run, drawn or not,
+  // so a script is not found wrong only once it runs with pictures.
+  const std::string fileName = name + ".png";
+  ScreenCapture::resolve(fileName);
   RenderModule* renderer = RenderModule::current();
   if (!renderer)
     return false;
@@ -31,7 +36,7 @@ bool takePicture(const std::string& name) {
     Log::info("no picture ", name, ": nothing is drawn in this run");
     return true;
   }
-  return renderer->saveScreenshot(name + ".png");
+  return renderer->saveScreenshot(fileName);
 }
 
 // "Panel/Label": the first active object named Label under the active Panel.

@@ -12,7 +12,8 @@ namespace engine {
 // with no load pending), WAIT_OBJECT (an active object of that name) and WAIT_ONE
 // (exactly one active object of that name, as when a replaced one has gone). Its
 // pictures come from the renderer (headless, where nothing is drawn, none is
-// written and the step passes), its reports go to the log.
+// written and the step passes), its reports go to the log. A picture's name is
+// taken inside the data folder: one that would lead out of it fails its step.
 InputReplayModule& addInputReplay(Engine& engine, InputReplay replay,
                                   ReplayConditions conditions = {});
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/ScreenCapture.h"
+
 namespace engine {
 
 namespace {
@@ -34,6 +36,14 @@ void parseSize(const std::string& text, EngineOptions& options) {
   options.height = static_cast<int>(h);
 }
 
+void checkScreenshotName(const std::string& name) {
+  try {
+    ScreenCapture::checkName(name);
+  } catch (const std::invalid_argument& e) {
+    throw std::invalid_argument(std::string("--screenshot: ") + e.what());
+  }
+}
+
 }  // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
@@ -60,6 +70,7 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
       parseSize(value(i, a), out.engine);
     } else if (a == "--screenshot") {
       out.screenshot = value(i, a);
+      checkScreenshotName(out.screenshot);
     } else if (a == "--input") {
       out.inputScript = value(i, a);
     } else if (a == "--seed") {
@@ -85,12 +96,15 @@ std::string LaunchOptions::usage(const std::string& program) {
          "  --size WxH         window or image size (default 540x960)\n"
          "  --frames N         quit after N frames\n"
          "  --scene PATH       start in another scene than Scenes/Main\n"
-         "  --screenshot FILE  write the last frame as PNG before quitting (with --frames)\n"
+         "  --screenshot FILE  write the last frame as PNG before quitting (with --frames);\n"
+         "                     FILE is a name inside the data folder\n"
          "  --input FILE       play a script from FILE: timed pointer and key events, waits\n"
          "                     for scenes and panels, pictures; a step that fails ends the\n"
          "                     game with exit code 3\n"
          "  --seed N           draw the same random numbers every run (maps, rivals, items)\n"
-         "  --gizmos           draw the scenes' editor aids (cloud bounds, guides)\n";
+         "  --gizmos           draw the scenes' editor aids (cloud bounds, guides)\n"
+         "One game at a time plays on a data folder: a second one started on it exits\n"
+         "with code 4. Bad options exit with code 2.\n";
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ namespace engine {
 //                                  after SECONDS (default 30) of the clock's real time
 //                                  the run fails, naming the line
 //   [WHEN] SHOT NAME               a picture of the frame, NAME.png in the data folder
+//                                  (NAME may hold folders but never leads out of it)
 //   [WHEN] COUNTS LABEL            the engine's live counts into the log
 //   [WHEN] TEXT NAME               the text shown by the UI object NAME (or PANEL/NAME,
 //                                  the one under the object PANEL) into the log

@@ -95,8 +95,12 @@ bool InputReplayModule::observe(const InputReplay::Event& step, std::int64_t fra
     case InputReplay::Kind::Wait:
       return waitHolds(step);
     case InputReplay::Kind::Shot:
-      if (!actions_.screenshot || !actions_.screenshot(step.argument))
-        fail(step, "the picture could not be written");
+      try {
+        if (!actions_.screenshot || !actions_.screenshot(step.argument))
+          fail(step, "the picture could not be written");
+      } catch (const std::exception& e) {
+        fail(step, e.what());
+      }
       return true;
     case InputReplay::Kind::Counts:
       if (!actions_.reportCounts) {
@@ -153,8 +157,13 @@ void InputReplayModule::fail(const InputReplay::Event& step, const std::string& 
   failure_ = "input replay line " + std::to_string(step.line) + ": " + stepName(step) + ": " + why;
   Log::error(*failure_);
   // What the screen showed when it went wrong, for whoever reads the log.
-  if (actions_.screenshot && step.kind != InputReplay::Kind::Shot)
-    actions_.screenshot("replay-failed");
+  if (actions_.screenshot && step.kind != InputReplay::Kind::Shot) {
+    try {
+      actions_.screenshot("replay-failed");
+    } catch (const std::exception& e) {
+      Log::error("no picture of the failure: ", e.what());
+    }
+  }
 }
 
 }  // namespace engine

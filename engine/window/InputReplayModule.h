@@ -20,6 +20,7 @@ class InputReplayModule : public Module {
   // What the steps that reach beyond input do; a missing one fails its step.
   struct Actions {
     // Writes the frame just drawn as NAME.png; false when nothing could be written.
+    // May throw a std::exception that says why the name cannot be used.
     std::function<bool(const std::string& name)> screenshot;
     // Logs the engine's live counts under the label.
     std::function<void(const std::string& label)> reportCounts;

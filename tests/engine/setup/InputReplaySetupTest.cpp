@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -115,6 +117,37 @@ TEST_F(ReplaySetup, LiveCountsFollowWhatIsCreatedAndWhatGoes) {
   EXPECT_EQ(after.tweens, before.tweens) << "the tween finished";
   EXPECT_EQ(after.routines, before.routines) << "its host is gone";
   EXPECT_EQ(after.soundSources, before.soundSources);
+}
+
+// Headless, where no picture is drawn, a name the data folder cannot hold still
+// fails its line: a script is not found wrong only once it runs with pictures.
+TEST_F(ReplaySetup, APictureNameThatLeadsOutOfTheDataFolderFailsItsLine) {
+  const auto outside = assets.data().parent_path() / "outside";
+  std::filesystem::create_directories(outside);
+  std::filesystem::create_directory_symlink(outside, assets.data() / "out");
+  const std::pair<std::string, const char*> cases[] = {
+      {"/tmp/x", "SHOT /tmp/x: screenshot name \"/tmp/x.png\" is absolute"},
+      {"../x", "SHOT ../x: screenshot name \"../x.png\" leaves the data folder"},
+      {"out/x", "SHOT out/x: screenshot name \"out/x.png\" leads out of the data folder"},
+      {"shots/x", nullptr},
+  };
+  for (const auto& [name, why] : cases) {
+    SCOPED_TRACE(name);
+    engine.reset();
+    engine = engine::createEngine(engine::EngineOptions{});
+    auto& replay = engine::addInputReplay(
+        *engine, InputReplay::parse("COUNTS start\nSHOT " + name + "\nQUIT\n"));
+    engine->runLoop(10);
+    if (!why) {
+      EXPECT_FALSE(replay.failure()) << *replay.failure();
+      EXPECT_TRUE(replay.finished());
+      continue;
+    }
+    ASSERT_TRUE(replay.failure());
+    EXPECT_EQ(replay.failure()->rfind("input replay line 2: ", 0), 0u) << *replay.failure();
+    EXPECT_NE(replay.failure()->find(why), std::string::npos) << *replay.failure();
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
 }
 
 TEST(QuitOnSignal, ASignalEndsTheMainLoopAtTheEndOfItsFrame) {

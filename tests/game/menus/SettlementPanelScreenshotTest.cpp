@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/ConfigManger.h"
@@ -86,7 +87,7 @@ TEST_F(ResultPanelPicture, FirstPlaceShowsItsPlaceTheTotalAndBothButtonsOverADim
   ASSERT_EQ(frame.width(), 540);
   ASSERT_EQ(frame.height(), 960);
   const auto file = std::filesystem::path(testing::TempDir()) / "SettlementPanel.png";
-  renderer->saveScreenshot(file.string());
+  engine::PngFile::write(frame, file);
   std::cout << "result panel picture: " << file.string() << "\n";
 
   // The blurred, dimmed backdrop leaves the race to be seen.

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Settings.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderModule.h"
 #include "engine/sdk/AdSdk.h"
 #include "engine/sdk/RewardVideoOverlay.h"
@@ -46,9 +48,11 @@ class SignInPictures : public SignInFixture {
   }
   // Kept in the folder named by FS_TEST_PICTURES for a look, else in the data folder.
   void keep(const std::string& name) {
-    const char* folder = std::getenv("FS_TEST_PICTURES");
-    std::string file = folder ? std::string(folder) + "/" + name : name;
-    ASSERT_TRUE(engine->module<engine::RenderModule>()->saveScreenshot(file));
+    if (const char* folder = std::getenv("FS_TEST_PICTURES")) {
+      engine::PngFile::write(frame(), std::filesystem::path(folder) / name);
+      return;
+    }
+    ASSERT_TRUE(engine->module<engine::RenderModule>()->saveScreenshot(name));
   }
   // How many pixels of a rectangle are brighter than `level`.
   static int brightPixels(const engine::Image& image, engine::Rect r, float level) {

@@ -74,7 +74,7 @@ TEST_F(RunScreenshot, AnExplorationRunInProgress) {
   panel.BtnSkill->click();
   engine->runFrames(6);
   engine::Image shot = frame();
-  ASSERT_TRUE(renderer->saveScreenshot((data_ / "run.png").string()));
+  ASSERT_TRUE(renderer->saveScreenshot("run.png"));
   std::cout << "screenshot: " << (data_ / "run.png").string() << "\n";
 
   ASSERT_EQ(shot.width(), 540);
