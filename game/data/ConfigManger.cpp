@@ -105,12 +105,10 @@ void ConfigManger::ReadJson(const std::string& strSaveID) {
   CheckedKey();
   _strSaveID = strSaveID;
   SaveFile file(JsonPath());
-  // A folder where the save's temporary file or backup belongs would make every
-  // later save fail; it goes out of the way like a damaged save.
-  for (const auto& spare : {file.tempPath(), file.backupPath()}) {
-    if (SaveFile::inspect(spare) == SaveFile::Found::NotAFile)
-      SetAside(spare, "it is not a file");
-  }
+  // A folder where the save's backup belongs would make every later save fail; it
+  // goes out of the way like a damaged save.
+  if (SaveFile::inspect(file.backupPath()) == SaveFile::Found::NotAFile)
+    SetAside(file.backupPath(), "it is not a file");
   std::optional<::UserData> loaded = ReadRecord(file.path());
   if (!loaded && SaveFile::inspect(file.backupPath()) != SaveFile::Found::Nothing) {
     loaded = ReadRecord(file.backupPath());

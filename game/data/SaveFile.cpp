@@ -20,31 +20,28 @@ std::filesystem::path SaveFile::backupPath() const {
   return withSuffix(path_, ".bak");
 }
 
-std::filesystem::path SaveFile::tempPath() const {
-  return withSuffix(path_, ".tmp");
-}
-
 void SaveFile::write(const std::string& bytes) const {
-  writeTemp(bytes);
-  if (std::filesystem::exists(path_))
-    copyToBackup();
-  // Rename within one folder replaces the save in a single step.
-  std::filesystem::rename(tempPath(), path_);
-  engine::DurableFile::syncFolder(path_.parent_path());
-}
-
-void SaveFile::writeTemp(const std::string& bytes) const {
   // On the disk before the rename, so that a power cut cannot leave an empty save.
-  engine::DurableFile::write(tempPath(), bytes);
+  const std::filesystem::path temp = engine::DurableFile::writeTemporary(path_, bytes);
+  try {
+    if (std::filesystem::exists(path_))
+      copyToBackup();
+    // Rename within one folder replaces the save in a single step.
+    std::filesystem::rename(temp, path_);
+  } catch (...) {
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    throw;
+  }
+  engine::DurableFile::syncFolder(path_.parent_path());
 }
 
 void SaveFile::copyToBackup() const {
   // Through a temporary name, so that a crash midway cannot leave a half backup
   // under the backup's name. A second link to the save costs no copy; folders
   // that do not support links get a real copy.
-  std::filesystem::path partial = withSuffix(backupPath(), ".tmp");
+  std::filesystem::path partial = engine::DurableFile::temporaryName(backupPath());
   std::error_code ec;
-  std::filesystem::remove(partial, ec);
   std::filesystem::create_hard_link(path_, partial, ec);
   if (ec)
     std::filesystem::copy_file(path_, partial, std::filesystem::copy_options::overwrite_existing);

@@ -6,17 +6,17 @@
 #include <string>
 
 // One account's save on disk: the save itself, the previous save kept as a
-// backup beside it, and the temporary file a save is written to first.
-// Replacing the save is write-temp, flush, copy the old save to the backup,
-// rename the temp over the save; a crash at any point leaves the old save or
-// the new one in place, and the backup readable.
+// backup beside it, and the temporary file a save is written to first (a new
+// name each time, see DurableFile::writeTemporary, so two writers never share
+// one). Replacing the save is write-temp, flush, copy the old save to the
+// backup, rename the temp over the save; a crash at any point leaves the old
+// save or the new one in place, and the backup readable.
 class SaveFile {
  public:
   explicit SaveFile(std::filesystem::path path);
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path backupPath() const;
-  std::filesystem::path tempPath() const;
 
   // Throws std::runtime_error (or std::filesystem::filesystem_error) when the
   // folder cannot be written; the previous save then stays as it was.
@@ -37,7 +37,6 @@ class SaveFile {
  private:
   static std::filesystem::path withSuffix(const std::filesystem::path& file,
                                           const std::string& suffix);
-  void writeTemp(const std::string& bytes) const;
   void copyToBackup() const;
 
   std::filesystem::path path_;

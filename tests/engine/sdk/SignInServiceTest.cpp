@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Paths.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdk/SignInAccounts.h"
 #include "engine/sdk/SignInDialog.h"
@@ -70,7 +71,8 @@ TEST_F(SignInTest, ANicknameKeepsItsAccountAndTheLastOneIsCurrent) {
   EXPECT_EQ(again.current()->objectId, bai);
   EXPECT_EQ(again.signIn("阿青").objectId, qing);
   EXPECT_EQ(again.accounts().size(), 2u);
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    EXPECT_FALSE(DurableFile::isTemporaryName(entry.path())) << entry.path();
 }
 
 TEST_F(SignInTest, ADamagedAccountsFileIsKeptAsideAndReadsAsNone) {

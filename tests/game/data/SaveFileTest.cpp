@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DurableFile.h"
 #include "game/data/ConfigManger.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserDataJson.h"
@@ -150,7 +151,8 @@ TEST_F(SaveFileTest, SaveKeepsThePreviousSaveAsBackup) {
       UserDataJson::fromText(ConfigManger::ReStrEncryption(TempDataFolders::read(backup), kSaveKey))
           .CurMoney,
       1);
-  EXPECT_FALSE(fs::exists(savePath().string() + ".tmp"));
+  for (const auto& entry : fs::directory_iterator(folders.data()))
+    EXPECT_FALSE(engine::DurableFile::isTemporaryName(entry.path())) << entry.path();
 }
 
 // A save interrupted at some step: whatever is on disk, the old or the new
@@ -165,7 +167,7 @@ TEST_F(SaveFileTest, SaveKilledHalfWayReadsTheOldOrTheNewRecord) {
       {"half-written temp file beside the new save",
        [](const fs::path& save) {
          std::string bytes = TempDataFolders::read(save);
-         TempDataFolders::write(save.string() + ".tmp", bytes.substr(0, bytes.size() / 2));
+         TempDataFolders::write(save.string() + ".4242-1.tmp", bytes.substr(0, bytes.size() / 2));
        },
        2},
       {"truncated save with a good backup",
