@@ -1,5 +1,7 @@
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,9 +9,12 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/DurableFile.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/QuitOnSignal.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/setup/InputReplaySetup.h"
 #include "engine/setup/LaunchOptions.h"
 #include "engine/window/ReplayConditions.h"
@@ -17,8 +22,22 @@
 
 namespace {
 
+// The command line asks for something the game cannot do.
+constexpr int kBadOptions = 2;
 // A step of the --input script failed: the run did not go as scripted.
 constexpr int kReplayFailed = 3;
+// Another game runs on the same data folder: two would overwrite each other's saves.
+constexpr int kDataFolderInUse = 4;
+
+bool ScreenshotNameHolds(const char* program, const std::string& name) {
+  try {
+    engine::ScreenCapture::resolve(name);
+    return true;
+  } catch (const std::invalid_argument& e) {
+    std::cerr << program << ": --screenshot: " << e.what() << "\n";
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -29,14 +48,28 @@ int main(int argc, char** argv) {
     launch = engine::LaunchOptions::parse(args);
   } catch (const std::invalid_argument& e) {
     std::cerr << argv[0] << ": " << e.what() << "\n";
-    return 2;
+    return kBadOptions;
   }
   if (launch.help) {
     std::cout << engine::LaunchOptions::usage(argv[0]);
     return 0;
   }
   try {
-    engine::Log::openFile(engine::Paths::persistentData() / "game.log");
+    const std::filesystem::path data = engine::Paths::persistentData();
+    // Before the log is opened: a second game must not even rotate the first one's log.
+    std::optional<engine::FolderLock> lock = engine::FolderLock::tryTake(data);
+    if (!lock) {
+      std::cerr << argv[0] << ": another game is running on the data folder " << data.string()
+                << "; close it first, or start this one on another folder\n";
+      return kDataFolderInUse;
+    }
+    // Found wrong now, not after a whole run: a link on the way that leads out.
+    if (!launch.screenshot.empty() && !ScreenshotNameHolds(argv[0], launch.screenshot))
+      return kBadOptions;
+    // Holding the lock, this game is the folder's only writer: a temporary file
+    // there was left by one that died before it could rename it.
+    engine::DurableFile::removeLeftovers(data);
+    engine::Log::openFile(data / "game.log");
     engine::Settings::load();
     if (launch.seed)
       engine::Random::seed(*launch.seed);

@@ -84,6 +84,27 @@ std::filesystem::path GameSession::data() const {
   return root_ / "xdg" / "flying-sword";
 }
 
+pid_t GameSession::spawn(std::vector<std::string> options, const std::string& outputName) const {
+  std::vector<std::string> args{FS_GAME_EXECUTABLE};
+  args.insert(args.end(), options.begin(), options.end());
+  std::vector<std::string> env = environmentWith("XDG_DATA_HOME", (root_ / "xdg").string());
+  auto argv = pointersTo(args);
+  auto envp = pointersTo(env);
+
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  const std::string out = (root_ / outputName).string();
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  pid_t pid = -1;
+  int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  if (failed != 0)
+    throw std::runtime_error(std::string("cannot start the game: ") + std::strerror(failed));
+  return pid;
+}
+
 void GameSession::start(const std::string& script, std::vector<std::string> options) {
   if (pid_ > 0)
     throw std::logic_error("the game is running already");
@@ -94,47 +115,43 @@ void GameSession::start(const std::string& script, std::vector<std::string> opti
     logStart_ = 0;
   const auto scriptFile = root_ / ("script-" + std::to_string(starts_) + ".txt");
   std::ofstream(scriptFile) << script;
-  std::vector<std::string> args{FS_GAME_EXECUTABLE};
-  args.insert(args.end(), options.begin(), options.end());
-  args.push_back("--input");
-  args.push_back(scriptFile.string());
-  std::vector<std::string> env = environmentWith("XDG_DATA_HOME", (root_ / "xdg").string());
-  auto argv = pointersTo(args);
-  auto envp = pointersTo(env);
-
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  const std::string out = (root_ / "output.txt").string();
-  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&files, 1, 2);
-  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  options.push_back("--input");
+  options.push_back(scriptFile.string());
   startedAt_ = now();
-  int failed = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&files);
-  if (failed != 0) {
-    pid_ = -1;
-    throw std::runtime_error(std::string("cannot start the game: ") + std::strerror(failed));
-  }
+  pid_ = spawn(std::move(options), "output.txt");
 }
 
 GameSession::Outcome GameSession::finish(double timeoutSeconds) {
+  Outcome outcome = waitFor(pid_, startedAt_, timeoutSeconds);
+  pid_ = -1;
+  return outcome;
+}
+
+GameSession::Outcome GameSession::runBeside(std::vector<std::string> options,
+                                            double timeoutSeconds) const {
+  return waitFor(spawn(std::move(options), "beside-output.txt"), now(), timeoutSeconds);
+}
+
+std::string GameSession::outputBeside() const {
+  return readText(root_ / "beside-output.txt");
+}
+
+GameSession::Outcome GameSession::waitFor(pid_t pid, double startedAt, double timeoutSeconds) {
   Outcome outcome;
   int status = 0;
   for (;;) {
-    pid_t done = ::waitpid(pid_, &status, WNOHANG);
-    if (done == pid_)
+    pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid)
       break;
-    if (now() - startedAt_ > timeoutSeconds) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &status, 0);
-      pid_ = -1;
-      outcome.seconds = now() - startedAt_;
+    if (now() - startedAt > timeoutSeconds) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      outcome.seconds = now() - startedAt;
       return outcome;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  pid_ = -1;
-  outcome.seconds = now() - startedAt_;
+  outcome.seconds = now() - startedAt;
   if (WIFEXITED(status))
     outcome.exitCode = WEXITSTATUS(status);
   else if (WIFSIGNALED(status))

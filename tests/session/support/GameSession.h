@@ -40,6 +40,11 @@ class GameSession {
   bool waitForLog(const std::string& text, double timeoutSeconds = 60) const;
   void sendSignal(int signal) const;
   Outcome finish(double timeoutSeconds = 60);
+  // Another start of the game on the same data folder, with these options only,
+  // while the one above may still run; waits for its end.
+  Outcome runBeside(std::vector<std::string> options, double timeoutSeconds = 60) const;
+  // What that other start printed on its standard output and error.
+  std::string outputBeside() const;
 
   // The game's folder in the data folder: saves, log, pictures.
   std::filesystem::path data() const;
@@ -70,6 +75,11 @@ class GameSession {
   void writeSettings(const std::string& json) const;
 
  private:
+  // The game started with these options in the session's data folder, its output
+  // to that file of the session's folder.
+  pid_t spawn(std::vector<std::string> options, const std::string& outputName) const;
+  static Outcome waitFor(pid_t pid, double startedAt, double timeoutSeconds);
+
   std::filesystem::path root_;
   pid_t pid_ = -1;
   double startedAt_ = 0.0;
