@@ -11,7 +11,7 @@ namespace engine {
 // The rewarded-video advertising service with mediation, as the game sees it. No
 // network is reachable here: the service is local, its videos are played by the
 // engine (RewardVideoAd) and its outcomes come from settings:
-//   "ads.initError"      non-empty: the start fails with that message
+//   "ads.initError"      true, or a non-empty text: the start fails (with that text)
 //   "ads.loadSeconds"    how long a load takes, in real seconds (0.5)
 //   "ads.loadErrorCode"  non-zero: every load fails with it and "ads.loadErrorMessage"
 //   "ads.videoSeconds"   the length of a video (5)
