@@ -59,10 +59,12 @@ engine::Json ConfigManger::Loader(const std::string& fileName) {
   return engine::Json::parse(engine::Resources::loadText("GenerateDatas/json/" + fileName));
 }
 
-// The key lives in the shipped settings, never in code. Tests and tools that run
-// without loading the settings still find it in the shipped file.
+// The key lives in the shipped settings, never in code, and never in a player's
+// own settings: it shapes every save's bytes, so changing it would make each save
+// read as damaged (re-keying saves would take a migration, not a setting). Tests
+// and tools that run without loading the settings still find it in the shipped file.
 std::string ConfigManger::ReadKeySetting() {
-  std::string key = engine::Settings::getString(kKeySetting);
+  std::string key = engine::Settings::getShippedString(kKeySetting);
   if (!key.empty() || !engine::Resources::exists("settings.json"))
     return key;
   try {

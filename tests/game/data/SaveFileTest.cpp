@@ -279,3 +279,34 @@ TEST_F(SaveFileTest, KeySettingThatIsNotNineDigitsFailsLoudly) {
 }
 
 }  // namespace
+
+// The key shapes every save's bytes: a person's settings cannot change it, or
+// every save would read as damaged and the player start over.
+TEST_F(SaveFileTest, ASaveKeyInTheDataFoldersSettingsIsIgnored) {
+  config().ReadJson("acc");
+  makeVeteran(config());
+  config().SaveJson();
+  for (const char* personal :
+       {R"({"save.key": "111111111"})", R"({"save.key": "12"})", R"({"save.key": 583091746})"}) {
+    SCOPED_TRACE(personal);
+    TempDataFolders::write(folders.data() / "settings.json", personal);
+    std::string log;
+    engine::Log::setCapture(&log);
+    engine::Settings::load();
+    UserData back = readBackAfterRestart();
+    config().SaveJson();
+    engine::Log::setCapture(nullptr);
+
+    EXPECT_EQ(back.CurMoney, 123456);
+    EXPECT_NE(log.find("setting \"save.key\" in the data folder's settings.json is ignored"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+    EXPECT_EQ(UserDataJson::fromText(
+                  ConfigManger::ReStrEncryption(TempDataFolders::read(savePath()), kSaveKey))
+                  .CurMoney,
+              123456)
+        << "still written with the game's key";
+  }
+  engine::Settings::clear();
+}
