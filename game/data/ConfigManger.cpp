@@ -12,6 +12,7 @@
 #include "game/data/SaveFile.h"
 #include "game/data/TextScramble.h"
 #include "game/data/UserDataJson.h"
+#include "game/data/UserDataRepair.h"
 
 namespace {
 
@@ -120,10 +121,13 @@ void ConfigManger::ReadJson(const std::string& strSaveID) {
       engine::Log::warning("save of account ", _strSaveID, " restored from its backup");
   }
   // Another device's save is replaced at the next save, as if there were none.
-  if (loaded && loaded->strUId == engine::Device::uniqueIdentifier())
+  if (loaded && loaded->strUId == engine::Device::uniqueIdentifier()) {
     UserData = std::move(*loaded);
-  else
+    // Ids the tables lack or levels out of range would stop the lobby half-built.
+    UserDataRepair::Apply(UserData, GetInitUserData(), Table, _strSaveID);
+  } else {
     UserData = GetInitUserData();
+  }
 }
 
 std::optional<::UserData> ConfigManger::ReadRecord(const std::filesystem::path& file) const {
