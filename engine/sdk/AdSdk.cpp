@@ -31,7 +31,8 @@ State& state() {
   return s;
 }
 
-// "ads.initError": true fails the start with a stock message, a text with that text.
+// "ads.initError": true fails the start with a stock message, a text fails it with
+// that text; false or an empty text lets it start.
 std::string injectedStartError() {
   if (Settings::getJson("ads.initError").isBool())
     return Settings::getBool("ads.initError", false) ? "the service refused to start" : "";
