@@ -11,6 +11,10 @@ namespace engine {
 
 namespace {
 
+// What "http.timeoutSeconds" may say: from a blink to five minutes.
+constexpr double kShortestTimeoutSeconds = 0.05;
+constexpr double kLongestTimeoutSeconds = 300.0;
+
 Http::Responder& responder() {
   static Http::Responder r;
   return r;
@@ -29,7 +33,8 @@ bool Http::isWebAddress(const std::string& url) {
 }
 
 double Http::defaultTimeoutSeconds() {
-  return Settings::getDouble("http.timeoutSeconds", 10.0);
+  return Settings::getDoubleIn("http.timeoutSeconds", 10.0, kShortestTimeoutSeconds,
+                               kLongestTimeoutSeconds);
 }
 
 void Http::setResponder(Responder r) {

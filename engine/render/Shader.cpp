@@ -28,15 +28,20 @@ std::string fileOf(const Json& pass, const char* stage, const std::string& shade
   return file.asString();
 }
 
-std::vector<std::string> stringsOf(const Json& list, const char* what, const std::string& shader) {
+// Defines and keywords end up on "#define" lines of every stage: each must be a
+// name (a define may add "=VALUE"), never text that could break out of its line.
+std::vector<std::string> namesOf(const Json& list, const char* what, const std::string& shader,
+                                 bool (*valid)(const std::string&)) {
   std::vector<std::string> out;
   if (list.isNull())
     return out;
   if (!list.isArray())
     throw ShaderError("shader \"" + shader + "\": \"" + what + "\" must be a list of names");
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!list.at(i).isString() || list.at(i).asString().empty())
-      throw ShaderError("shader \"" + shader + "\": \"" + what + "\" must be a list of names");
+    if (!list.at(i).isString() || !valid(list.at(i).asString()))
+      throw ShaderError("shader \"" + shader + "\": \"" + what + "\" must be a list of names" +
+                        (valid == &ShaderPreprocessor::isDefine ? " (NAME or NAME=VALUE)" : "") +
+                        ", not " + list.at(i).dump());
     out.push_back(list.at(i).asString());
   }
   return out;
@@ -84,12 +89,13 @@ std::unique_ptr<Shader> Shader::fromJson(const std::string& name, const Json& de
     ShaderPass pass;
     pass.vertex = fileOf(p, "vertex", name);
     pass.fragment = fileOf(p, "fragment", name);
-    pass.defines = stringsOf(p["defines"], "defines", name);
+    pass.defines = namesOf(p["defines"], "defines", name, &ShaderPreprocessor::isDefine);
     pass.blend = blendOf(p["blend"], name);
     pass.clipDistance = p["clipDistance"].isBool() && p["clipDistance"].asBool();
     shader->passes_.push_back(std::move(pass));
   }
-  shader->keywords_ = stringsOf(description["keywords"], "keywords", name);
+  shader->keywords_ =
+      namesOf(description["keywords"], "keywords", name, &ShaderPreprocessor::isIdentifier);
   if (shader->keywords_.size() > kMaxKeywords)
     throw ShaderError("shader \"" + name + "\" lists more than 32 keywords");
   Json properties = description["properties"];

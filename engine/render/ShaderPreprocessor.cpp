@@ -1,5 +1,7 @@
 #include "engine/render/ShaderPreprocessor.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -70,10 +72,39 @@ std::string ShaderPreprocessor::build(const std::string& file,
                                       const std::vector<std::string>& defines) {
   Expansion expansion;
   expansion.out() << "#version 330 core\n";
-  for (const auto& define : defines)
-    expansion.out() << "#define " << define << " 1\n";
+  for (const auto& define : defines) {
+    if (!isDefine(define))
+      throw ShaderError("shader file \"" + file + "\": the define \"" + define +
+                        "\" is not NAME or NAME=VALUE");
+    std::size_t equals = define.find('=');
+    if (equals == std::string::npos)
+      expansion.out() << "#define " << define << " 1\n";
+    else
+      expansion.out() << "#define " << define.substr(0, equals) << ' ' << define.substr(equals + 1)
+                      << '\n';
+  }
   expansion.append(file, 0);
   return expansion.text();
+}
+
+bool ShaderPreprocessor::isIdentifier(const std::string& name) {
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())))
+    return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+bool ShaderPreprocessor::isDefine(const std::string& define) {
+  std::size_t equals = define.find('=');
+  if (equals == std::string::npos)
+    return isIdentifier(define);
+  std::string value = define.substr(equals + 1);
+  return isIdentifier(define.substr(0, equals)) && !value.empty() &&
+         std::all_of(value.begin(), value.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '.' || c == '+' || c == '-';
+         });
 }
 
 }  // namespace engine

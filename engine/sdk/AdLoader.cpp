@@ -10,6 +10,12 @@ namespace engine {
 
 namespace {
 
+// The stand-in's times come from settings a person may change: kept sane before
+// the countdown and the wait turn them into whole seconds and frames.
+constexpr double kShortestVideoSeconds = 1.0;
+constexpr double kLongestVideoSeconds = 300.0;
+constexpr double kLongestLoadSeconds = 60.0;
+
 struct Outcome {
   int code = 0;
   std::string message;
@@ -34,7 +40,8 @@ Routine loadAfter(double seconds, AdSlot slot, std::shared_ptr<RewardVideoLoadLi
     co_return;
   }
   RewardVideoAd::Options options;
-  options.videoSeconds = Settings::getDouble("ads.videoSeconds", 5.0);
+  options.videoSeconds =
+      Settings::getDoubleIn("ads.videoSeconds", 5.0, kShortestVideoSeconds, kLongestVideoSeconds);
   options.offersSecondVideo = Settings::getBool("ads.secondVideo", false);
   auto ad = std::make_shared<RewardVideoAd>(options, MediationManager::fromSettings());
   listener->onRewardVideoAdLoad(ad);
@@ -49,8 +56,8 @@ void AdLoader::loadRewardVideoAd(const AdSlot& slot,
                                  bool /*callbackOnMainThread*/) {
   if (!listener)
     return;
-  Routines::start(
-      loadAfter(Settings::getDouble("ads.loadSeconds", 0.5), slot, std::move(listener)));
+  Routines::start(loadAfter(Settings::getDoubleIn("ads.loadSeconds", 0.5, 0.0, kLongestLoadSeconds),
+                            slot, std::move(listener)));
 }
 
 }  // namespace engine

@@ -31,12 +31,20 @@ State& state() {
   return s;
 }
 
+// "ads.initError": true fails the start with a stock message, a text fails it with
+// that text; false or an empty text lets it start.
+std::string injectedStartError() {
+  if (Settings::getJson("ads.initError").isBool())
+    return Settings::getBool("ads.initError", false) ? "the service refused to start" : "";
+  return Settings::getString("ads.initError", "");
+}
+
 std::string startProblem() {
   if (!state().initialized)
     return "start before init";
   if (state().config.appId.empty())
     return "no app id";
-  return Settings::getString("ads.initError", "");
+  return injectedStartError();
 }
 
 }  // namespace

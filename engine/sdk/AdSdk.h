@@ -11,10 +11,10 @@ namespace engine {
 // The rewarded-video advertising service with mediation, as the game sees it. No
 // network is reachable here: the service is local, its videos are played by the
 // engine (RewardVideoAd) and its outcomes come from settings:
-//   "ads.initError"      non-empty: the start fails with that message
-//   "ads.loadSeconds"    how long a load takes, in real seconds (0.5)
+//   "ads.initError"      true, or a non-empty text: the start fails (with that text)
+//   "ads.loadSeconds"    how long a load takes, in real seconds (0.5; 0 to 60)
 //   "ads.loadErrorCode"  non-zero: every load fails with it and "ads.loadErrorMessage"
-//   "ads.videoSeconds"   the length of a video (5)
+//   "ads.videoSeconds"   the length of a video (5; 1 to 300)
 //   "ads.secondVideo"    whether a second video is offered after the first (false)
 //   "ads.bidding"        the mediation's bidding figures (see MediationManager)
 class AdSdk {

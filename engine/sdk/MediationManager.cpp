@@ -14,12 +14,25 @@ std::string text(const Json& j, const char* key) {
   return v.isNumber() ? v.dump() : std::string();
 }
 
+// The figures come from settings a person may change: a number an int cannot
+// hold reads as 0, like a missing one.
+int number(const Json& j, const char* key) {
+  Json v = j[key];
+  if (!v.isNumber())
+    return 0;
+  try {
+    return v.asInt();
+  } catch (const JsonError&) {
+    return 0;
+  }
+}
+
 MediationManager::Ecpm ecpmOf(const Json& j) {
   MediationManager::Ecpm e;
   e.sdkName = text(j, "sdkName");
   e.customSdkName = text(j, "customSdkName");
   e.ecpm = text(j, "ecpm");
-  e.reqBiddingType = j["reqBiddingType"].isNumber() ? j["reqBiddingType"].asInt() : 0;
+  e.reqBiddingType = number(j, "reqBiddingType");
   e.errorMsg = text(j, "errorMsg");
   e.requestId = text(j, "requestId");
   return e;
@@ -29,7 +42,7 @@ MediationManager::AdLoadInfo loadInfoOf(const Json& j) {
   MediationManager::AdLoadInfo info;
   info.adnName = text(j, "adnName");
   info.adType = text(j, "adType");
-  info.errCode = j["errCode"].isNumber() ? j["errCode"].asInt() : 0;
+  info.errCode = number(j, "errCode");
   info.errMsg = text(j, "errMsg");
   return info;
 }

@@ -19,7 +19,8 @@ class RichTextInputField : public Selectable {
   void serialize(Fields& fields) override;
 
   const std::string& text() const { return text_; }
-  // Cut to `characterLimit` code points when it is above 0.
+  // Bytes that are not well-formed UTF-8 are dropped; then the text is cut to
+  // `characterLimit` code points when that is above 0.
   void setText(std::string text, bool notify = true);
   int characterLimit() const { return characterLimit_; }
   void setCharacterLimit(int limit);

@@ -12,6 +12,7 @@
 #include "game/data/SaveFile.h"
 #include "game/data/TextScramble.h"
 #include "game/data/UserDataJson.h"
+#include "game/data/UserDataRepair.h"
 
 namespace {
 
@@ -59,10 +60,12 @@ engine::Json ConfigManger::Loader(const std::string& fileName) {
   return engine::Json::parse(engine::Resources::loadText("GenerateDatas/json/" + fileName));
 }
 
-// The key lives in the shipped settings, never in code. Tests and tools that run
-// without loading the settings still find it in the shipped file.
+// The key lives in the shipped settings, never in code, and never in a player's
+// own settings: it shapes every save's bytes, so changing it would make each save
+// read as damaged (re-keying saves would take a migration, not a setting). Tests
+// and tools that run without loading the settings still find it in the shipped file.
 std::string ConfigManger::ReadKeySetting() {
-  std::string key = engine::Settings::getString(kKeySetting);
+  std::string key = engine::Settings::getShippedString(kKeySetting);
   if (!key.empty() || !engine::Resources::exists("settings.json"))
     return key;
   try {
@@ -116,10 +119,13 @@ void ConfigManger::ReadJson(const std::string& strSaveID) {
       engine::Log::warning("save of account ", _strSaveID, " restored from its backup");
   }
   // Another device's save is replaced at the next save, as if there were none.
-  if (loaded && loaded->strUId == engine::Device::uniqueIdentifier())
+  if (loaded && loaded->strUId == engine::Device::uniqueIdentifier()) {
     UserData = std::move(*loaded);
-  else
+    // Ids the tables lack or levels out of range would stop the lobby half-built.
+    UserDataRepair::Apply(UserData, GetInitUserData(), Table, _strSaveID);
+  } else {
     UserData = GetInitUserData();
+  }
 }
 
 std::optional<::UserData> ConfigManger::ReadRecord(const std::filesystem::path& file) const {

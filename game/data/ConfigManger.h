@@ -24,6 +24,7 @@ class ConfigManger : public SingletonBase<ConfigManger> {
 
   // Loads the save of account `strSaveID`, or starts a fresh record when there is
   // none, it belongs to another device, or it is damaged and has no readable backup.
+  // What a loaded record names outside the game is repaired (see UserDataRepair).
   void ReadJson(const std::string& strSaveID);
   // Writes the record over the current account's save, keeping the previous one
   // as a backup. File-system failures pass to the caller.

@@ -1,12 +1,11 @@
 #include "game/menus/AddMoneyPanel.h"
 
-#include <cstdio>
-
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
+#include "game/foundation/TextFormat.h"
 #include "game/foundation/UIManager.h"
 #include "game/online/TimeManager.h"
 
@@ -14,10 +13,9 @@ namespace ui = engine::ui;
 
 namespace {
 
+// Minutes and seconds, each at least two digits.
 std::string Countdown(int seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-  return text;
+  return TextFormat::TwoDigits(seconds / 60) + ":" + TextFormat::TwoDigits(seconds % 60);
 }
 
 }  // namespace
@@ -83,6 +81,12 @@ void AddMoneyPanel::start() {
 }
 
 void AddMoneyPanel::update() {
+  // The first frame refreshes once, at the start; the periodic count begins with
+  // the next frame, so the first frame's time is not added.
+  if (!_pastFirstFrame) {
+    _pastFirstFrame = true;
+    return;
+  }
   _updateTime += engine::Time::deltaTime();
   if (_updateTime > kRefreshSeconds) {
     _updateTime = 0.0f;

@@ -48,4 +48,5 @@ class AddMoneyPanel : public UIPanelBase {
   int _adCD_2 = 300;
   int _adCD_3 = 600;
   float _updateTime = 0.0f;
+  bool _pastFirstFrame = false;
 };

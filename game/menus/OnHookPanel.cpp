@@ -31,6 +31,12 @@ void OnHookPanel::start() {
 }
 
 void OnHookPanel::update() {
+  // The first frame refreshes once, at the start; the periodic count begins with
+  // the next frame, so the first frame's time is not added.
+  if (!_pastFirstFrame) {
+    _pastFirstFrame = true;
+    return;
+  }
   _updateTime += engine::Time::deltaTime();
   if (_updateTime > kRefreshSeconds) {
     _updateTime = 0.0f;

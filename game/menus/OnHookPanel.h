@@ -51,6 +51,7 @@ class OnHookPanel : public UIPanelBase {
   int _adCDMax = 86400;  // the most elapsed time that counts
   int _totalLevel = 0;
   float _updateTime = 0.0f;
+  bool _pastFirstFrame = false;
   int _income = 0;
   int _income_hour = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
+#include "game/foundation/TextFormat.h"
 #include "game/foundation/UIManager.h"
 
 namespace {
@@ -14,14 +15,8 @@ namespace {
 constexpr int kSecondsPerLevel = 300;  // of Exploration flight in one run
 const char* kTopLevelTip = "地图已满级!";
 
-// At least two digits, zero-padded on the left.
-std::string twoDigits(int value) {
-  std::string digits = std::to_string(value);
-  return digits.size() < 2 ? "0" + digits : digits;
-}
-
 std::string minutesAndSeconds(int minutes, int seconds) {
-  return twoDigits(minutes) + ":" + twoDigits(seconds);
+  return TextFormat::TwoDigits(minutes) + ":" + TextFormat::TwoDigits(seconds);
 }
 
 void showOnlyIn(const engine::Ref<engine::GameObject>& root, bool shown) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "engine/assets/Fields.h"
@@ -21,6 +20,7 @@
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/AudioManager.h"
+#include "game/foundation/TextFormat.h"
 #include "game/foundation/UIManager.h"
 #include "game/menus/PausePanel.h"
 #include "game/menus/ResurrectionPanel.h"
@@ -62,13 +62,6 @@ void Restart(const engine::Ref<engine::GameObject>& effect) {
     object->setActive(false);
     object->setActive(true);
   }
-}
-
-// "{0:00}": at least two digits, zero-padded.
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
 }
 
 int ParseShownCount(const std::string& text) {
@@ -361,8 +354,8 @@ void BattlePanel::update() {
   }
 
   flow.GameTime += dt;
-  TxtTime->setText(TwoDigits(static_cast<int>(flow.GameTime / 60.0f)) + ":" +
-                   TwoDigits(static_cast<int>(flow.GameTime) % 60));
+  TxtTime->setText(TextFormat::TwoDigits(static_cast<int>(flow.GameTime / 60.0f)) + ":" +
+                   TextFormat::TwoDigits(static_cast<int>(flow.GameTime) % 60));
   RollStoneCounter(dt);
   DrawInStones(false);
   DrawInStones(true);

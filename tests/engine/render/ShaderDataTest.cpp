@@ -129,6 +129,68 @@ TEST(ShaderData, BrokenDescriptionsAndIncludesNameTheFile) {
   ShaderLibrary::clear();
 }
 
+// Defines and keywords become "#define" lines of every stage: a name (and for a
+// define an optional "=VALUE") and nothing that could start another line.
+TEST(ShaderData, DefinesAndKeywordsMustBeNamesWithAnOptionalValue) {
+  enginetest::AssetOverlay assets;
+  assets.write("Shaders/Test/Plain.frag", "void main() {}\n");
+  struct Case {
+    const char* list;  // "defines" or "keywords"
+    std::string name;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"defines", "LIT", true},
+      {"defines", "STEPS=4", true},
+      {"defines", "SCALE=-0.5", true},
+      {"keywords", "_2X2", true},
+      {"defines", "", false},
+      {"defines", "TWO WORDS", false},
+      {"defines", "A\n#version 100", false},
+      {"defines", "LIT\r", false},
+      {"defines", "1ST", false},
+      {"defines", "STEPS=", false},
+      {"defines", "STEPS=4 5", false},
+      {"defines", "STEPS=4\\", false},  // a trailing backslash joins the next line
+      {"defines", "=4", false},
+      {"keywords", "K=1", false},
+      {"keywords", "K\n", false},
+  };
+  LogCapture log;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.list) + " " + Json(c.name).dump());
+    const std::string name = "Test/Names" + std::to_string(i);
+    Json description = Json::parse(
+        R"({"passes": [{"vertex": "Fullscreen.vert", "fragment": "Test/Plain.frag"}]})");
+    Json names = Json::array();
+    names.push(Json(c.name));
+    if (std::string(c.list) == "defines")
+      description["passes"].at(0).set("defines", names);
+    else
+      description.set("keywords", names);
+    assets.write("Shaders/" + name + ".json", description.dump());
+    ShaderLibrary::clear();
+    log.text.clear();
+    const Shader* shader = ShaderLibrary::find(name);
+    EXPECT_EQ(shader != nullptr, c.accepted) << log.text;
+    if (!c.accepted) {
+      EXPECT_NE(log.text.find("shader \"" + name + "\": \"" + c.list + "\""), std::string::npos)
+          << log.text;
+    }
+  }
+  ShaderLibrary::clear();
+
+  std::string text = ShaderPreprocessor::build("Test/Plain.frag", {"LIT", "STEPS=4"});
+  EXPECT_EQ(text.rfind("#version 330 core\n#define LIT 1\n#define STEPS 4\n", 0), 0u) << text;
+  try {
+    ShaderPreprocessor::build("Test/Plain.frag", {"A\n#define B"});
+    ADD_FAILURE() << "a define with a line break was taken";
+  } catch (const ShaderError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"Test/Plain.frag\""), std::string::npos) << e.what();
+  }
+}
+
 TEST(ShaderData, TheNullDevicePreparesOneVariantPerPassAndKeywordSet) {
   enginetest::AssetOverlay assets;
   writeProbeShader(assets);

@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/Input.h"
 #include "engine/core/Paths.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/runtime/Engine.h"
@@ -133,4 +134,32 @@ TEST_F(SignInTest, TwoSignInsWaitForOneDialogAndKeepTheAccount) {
   engine.runFrames(1);
   ASSERT_TRUE(current.user);
   EXPECT_EQ(current.user->objectId, first.user->objectId);
+}
+
+// A stray byte typed into the nickname is dropped as it comes: the nickname is
+// kept as typed and the same typing finds the same account again.
+TEST_F(SignInTest, BytesThatAreNotUtf8AreDroppedAsTypedAndTheAccountIsFoundAgain) {
+  SignInService::initialize({});
+  auto signInTyping = [&](const std::string& typed, Outcome& out) {
+    Routines::start(await(SignInService::loginWithStore(), out));
+    engine.runFrames(1);
+    SignInDialog* dialog = SignInService::openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setNickname("");
+    Input::typeText(typed);
+    engine.runFrames(1);
+    dialog->confirm();
+    engine.runFrames(2);
+    ASSERT_TRUE(out.user);
+  };
+  Outcome first, again;
+  signInTyping("阿\xff青\xe9", first);
+  ASSERT_TRUE(first.user);
+  EXPECT_EQ(first.user->attribute("nickname"), "阿青");
+  SignInService::resetForTests();
+  SignInService::initialize({});
+  signInTyping("阿\xff青\xe9", again);
+  ASSERT_TRUE(again.user);
+  EXPECT_EQ(again.user->objectId, first.user->objectId);
+  EXPECT_EQ(SignInAccounts::load(SignInService::accountsFile()).accounts().size(), 1u);
 }

@@ -110,3 +110,47 @@ TEST_F(Controls, DropdownAndInputFieldKeepTheirLabelsInStep) {
   field.submit();
   EXPECT_EQ(ended, "剑仙之");
 }
+
+TEST_F(Controls, AnInputFieldKeepsWellFormedUtf8AndDropsEveryOtherByte) {
+  RichTextInputField& field =
+      makeRect(*canvas, "InputName", {0, 0}, {300, 80}).addComponent<RichTextInputField>();
+  const std::pair<std::string, std::string> cases[] = {
+      {"剑仙 é 🗡", "剑仙 é 🗡"},
+      {"a\xff"
+       "b\xfe",
+       "ab"},
+      {"\x80\xbf"
+       "c",
+       "c"},  // continuation bytes without a lead
+      {"\xc3"
+       "d",
+       "d"},  // a sequence cut short
+      {"\xe5\x89"
+       "e",
+       "e"},  // three bytes cut short
+      {"\xc0\xaf"
+       "f",
+       "f"},  // an overlong '/'
+      {"\xe0\x80\xaf"
+       "g",
+       "g"},  // an overlong three-byte form
+      {"\xed\xa0\x80"
+       "h",
+       "h"},  // a surrogate
+      {"\xf4\x90\x80\x80"
+       "i",
+       "i"},  // above U+10FFFF
+      {"\xf0\x9f\x97\xa1\xf5"
+       "j",
+       "\xf0\x9f\x97\xa1"
+       "j"},
+  };
+  for (const auto& [typed, kept] : cases) {
+    SCOPED_TRACE(typed);
+    field.setText(typed);
+    EXPECT_EQ(field.text(), kept);
+  }
+  field.setCharacterLimit(2);
+  field.setText("\xff剑\xff仙之");
+  EXPECT_EQ(field.text(), "剑仙") << "dropped bytes do not count toward the limit";
+}

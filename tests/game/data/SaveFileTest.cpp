@@ -115,16 +115,29 @@ TEST_F(SaveFileTest, AnotherDevicesSaveGivesFreshRecordAndIsOverwrittenAtNextSav
 }
 
 TEST_F(SaveFileTest, AbsentMembersReadAsEmptyAndUnknownOnesAreIgnored) {
-  TempDataFolders::write(savePath(), scrambled(R"({
+  const std::string text = R"({
     "strUId": "device-A", "CurMoney": 77, "SomethingNew": [1, 2],
     "MapDataList": [ { "ID": 2, "CurModeLv_2": 3 } ]
-  })"));
-  UserData d = readBackAfterRestart();
+  })";
+  UserData d = UserDataJson::fromText(text);
   EXPECT_EQ(d.CurMoney, 77);
   EXPECT_EQ(d.OnHookTime, 0);
   EXPECT_EQ(d.CurHeroID, 0);
   EXPECT_TRUE(d.HeroDataList.empty());
   EXPECT_EQ(d.MapDataList, (std::vector<MapData>{{2, 0, 3, 0, 0}}));
+
+  // As a save, what it leaves empty and the game cannot play without (an owned,
+  // equipped hero and sword, a map, a mode) becomes the starting choice.
+  TempDataFolders::write(savePath(), scrambled(text));
+  UserData loaded = readBackAfterRestart();
+  EXPECT_EQ(loaded.CurMoney, 77);
+  EXPECT_EQ(loaded.OnHookTime, 0);
+  EXPECT_EQ(loaded.MapDataList, d.MapDataList);
+  EXPECT_EQ(
+      (std::vector<int>{loaded.CurHeroID, loaded.CurWeaponID, loaded.CurMapID, loaded.CurModeID}),
+      (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(loaded.HeroDataList, (std::vector<HeroData>{{1, 1, 0, 0, 0, 0, 0}}));
+  EXPECT_EQ(loaded.WeaponDataList, (std::vector<WeaponData>{{1, 1, 1}}));
 }
 
 TEST_F(SaveFileTest, ControlBytesAndZeroBytesInTheFileReadBack) {
@@ -281,3 +294,34 @@ TEST_F(SaveFileTest, KeySettingThatIsNotNineDigitsFailsLoudly) {
 }
 
 }  // namespace
+
+// The key shapes every save's bytes: a person's settings cannot change it, or
+// every save would read as damaged and the player start over.
+TEST_F(SaveFileTest, ASaveKeyInTheDataFoldersSettingsIsIgnored) {
+  config().ReadJson("acc");
+  makeVeteran(config());
+  config().SaveJson();
+  for (const char* personal :
+       {R"({"save.key": "111111111"})", R"({"save.key": "12"})", R"({"save.key": 583091746})"}) {
+    SCOPED_TRACE(personal);
+    TempDataFolders::write(folders.data() / "settings.json", personal);
+    std::string log;
+    engine::Log::setCapture(&log);
+    engine::Settings::load();
+    UserData back = readBackAfterRestart();
+    config().SaveJson();
+    engine::Log::setCapture(nullptr);
+
+    EXPECT_EQ(back.CurMoney, 123456);
+    EXPECT_NE(log.find("setting \"save.key\" in the data folder's settings.json is ignored"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+    EXPECT_EQ(UserDataJson::fromText(
+                  ConfigManger::ReStrEncryption(TempDataFolders::read(savePath()), kSaveKey))
+                  .CurMoney,
+              123456)
+        << "still written with the game's key";
+  }
+  engine::Settings::clear();
+}

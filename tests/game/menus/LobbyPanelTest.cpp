@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/UserDataRepair.h"
 #include "game/menus/AddMoneyPanel.h"
 #include "game/menus/AdventurePanel.h"
 #include "game/menus/HeroPanel.h"
@@ -120,4 +122,30 @@ TEST_F(Lobby, StoneItemOpensTheGrantsOnceTheServerTimeIsKnown) {
   engine->runFrames(1);
   EXPECT_FALSE(first);
   EXPECT_NE(panel<AddMoneyPanel>(), nullptr);
+}
+
+TEST_F(Lobby, ASaveNamingRowsTheTablesLackIsRepairedAndTheLobbyBuildsWhole) {
+  user().CurHeroID = 99999;
+  user().HeroDataList.push_back({99999, 1, 0, 0, 0, 0, 0});
+  user().CurWeaponID = 77;
+  user().CurModeID = 9;
+  user().CurMoney = -10;
+  ConfigManger::Instance().SaveJson();
+  ConfigManger::Instance().ReadJson("player");
+
+  open<LobbyPanel>(UILayer_Enum::Middle);
+  EXPECT_EQ(text("TxtName"), "凌云");
+  EXPECT_EQ(text("TxtLv"), "炼气·一层");
+  EXPECT_EQ(text("TxtMoney"), "0");
+  ASSERT_NE(panel<AdventurePanel>(), nullptr);
+  EXPECT_TRUE(panel<AdventurePanel>()->GetControl<engine::ui::Toggle>("Toggle_1")->isOn());
+  click(lobby(), "BtnHero");
+  ASSERT_NE(panel<HeroPanel>(), nullptr);
+  EXPECT_EQ(panel<HeroPanel>()->CurHeroID(), 1);
+  click(lobby(), "BtnWeapon");
+  ASSERT_NE(panel<WeaponPanel>(), nullptr);
+  EXPECT_EQ(user().CurWeaponID, 1);
+  // The repair keeps every map that has a scene.
+  EXPECT_EQ(SenceManger::Instance().SenceList.size(),
+            static_cast<std::size_t>(UserDataRepair::kLastMapID));
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameUtil.h"
+#include "game/menus/AddMoneyPanel.h"
 #include "game/menus/OnHookPanel.h"
 #include "tests/game/support/LobbyFixture.h"
 
@@ -142,4 +146,46 @@ TEST_F(Retreat, ADoubledClaimThatPaysAfterThePanelClosedStillPaysAndRestarts) {
   watchVideo();
   EXPECT_EQ(saved().CurMoney, money + 12000);
   EXPECT_NEAR(saved().OnHookTime, now(), 1);
+}
+
+// Both timed panels refresh once on their first frame; only from the next frame on
+// does each frame's time count toward the next refresh, which comes once more
+// than half a second has gathered: with frames of 0.25 s, on frames 4 and 7.
+TEST_F(Retreat, TheTimedPanelsCountFrameTimeFromTheirSecondFrame) {
+  struct Case {
+    const char* panel;
+    std::function<void()> open;
+    std::function<engine::GameObject&()> marker;  // a refresh shows it again
+  };
+  const Case cases[] = {
+      {"AddMoneyPanel", [] { GameUtil::ShowAddMoney(false); },
+       [this]() -> engine::GameObject& {
+         auto* button = panel<AddMoneyPanel>()->GetControl<engine::ui::Button>("BtnAdd_1");
+         return button->transform().find("ReceiveRoot")->gameObject();
+       }},
+      {"OnHookPanel",
+       [this] {
+         user().OnHookTime = now() - 2 * 3600;
+         GameUtil::ShowOnHookPanel();
+       },
+       [this]() -> engine::GameObject& {
+         return retreat().GetControl<engine::ui::Image>("CanReceive")->gameObject();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    c.open();
+    engine->frame(0.25);
+    ASSERT_TRUE(c.marker().activeSelf()) << "the first frame's refresh";
+    std::vector<int> refreshed;
+    for (int frame = 2; frame <= 7; ++frame) {
+      c.marker().setActive(false);
+      engine->frame(0.25);
+      if (c.marker().activeSelf())
+        refreshed.push_back(frame);
+    }
+    EXPECT_EQ(refreshed, (std::vector<int>{4, 7}));
+    UIManager::Instance().HidePanel(c.panel, true);
+    engine->runFrames(1);
+  }
 }
