@@ -135,6 +135,8 @@ void BundleArchive::readIndex() {
       entry.type = *type;
       if (!members_.count(entry.member))
         fail("asset \"" + entry.name + "\" names the missing member \"" + entry.member + "\"");
+      byName_[entry.name].push_back(entries_.size());
+      byShortName_[std::string(Asset::shortName(entry.name))].push_back(entries_.size());
       entries_.push_back(std::move(entry));
     }
   } catch (const JsonError& e) {
@@ -145,17 +147,21 @@ void BundleArchive::readIndex() {
 
 std::optional<std::size_t> BundleArchive::find(std::string_view name,
                                                const std::optional<AssetType>& type) const {
-  auto fits = [&type](const Entry& e) { return !type || e.type == *type; };
+  auto first = [&](const std::unordered_map<std::string, std::vector<std::size_t>>& entries)
+      -> std::optional<std::size_t> {
+    auto found = entries.find(std::string(name));
+    if (found == entries.end())
+      return std::nullopt;
+    for (std::size_t i : found->second) {
+      if (!type || entries_[i].type == *type)
+        return i;
+    }
+    return std::nullopt;
+  };
   // A full name wins over a short one, so that two files of one short name stay reachable.
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].name == name && fits(entries_[i]))
-      return i;
-  }
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (Asset::shortName(entries_[i].name) == name && fits(entries_[i]))
-      return i;
-  }
-  return std::nullopt;
+  if (auto byName = first(byName_))
+    return byName;
+  return first(byShortName_);
 }
 
 std::shared_ptr<const Asset> BundleArchive::load(std::string_view name,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,10 @@ class BundleArchive {
   std::unique_ptr<zip, ArchiveCloser> archive_;
   std::map<std::string, Member> members_;
   std::vector<Entry> entries_;
+  // The entries of each full name and of each last segment, in index order, so that a
+  // load from an index of many entries finds its asset without reading them all.
+  std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+  std::unordered_map<std::string, std::vector<std::size_t>> byShortName_;
 
   std::mutex mutex_;  // guards reading the archive and everything below
   std::uint64_t inflated_ = 0;
