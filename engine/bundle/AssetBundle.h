@@ -23,7 +23,7 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
   // Throws BundleError naming the file when it is missing or damaged.
   static std::shared_ptr<AssetBundle> loadFromFile(const std::filesystem::path& file);
-  // Reads and unpacks on a worker thread; the request completes on the main thread.
+  // Opens on a worker thread; the request completes on the main thread.
   static std::shared_ptr<AssetBundleCreateRequest> loadFromFileAsync(
       const std::filesystem::path& file);
   // Makes the open bundle from what a worker opened; the request's completion calls it.
