@@ -118,15 +118,17 @@ TEST_F(AssetBundleManagerTest, AsynchronousLoadOpensInTheSameOrderAndCallsBackOn
 
 TEST_F(AssetBundleManagerTest, CallbackNeverRunsDuringTheCallEvenForACachedBundle) {
   manager->LoadResource("hero", "hero_01");
-  Deliveries got;
-  manager->LoadResourceAsync("hero", "hero_01", got.callback());
-  manager->LoadResourceAsync("hero", "missing", engine::AssetType::Template, got.callback());
-  EXPECT_TRUE(got.received.empty());
+  // Two loads in flight may complete in either order.
+  Deliveries hero, missing;
+  manager->LoadResourceAsync("hero", "hero_01", hero.callback());
+  manager->LoadResourceAsync("hero", "missing", engine::AssetType::Template, missing.callback());
+  EXPECT_TRUE(hero.received.empty() && missing.received.empty());
   engine->runFrames(1);
-  EXPECT_TRUE(got.received.empty());  // one wait for the bundle, one for the asset
-  ASSERT_TRUE(runUntil([&] { return got.received.size() == 2; }));
-  EXPECT_NE(got.received[0].gameObject(), nullptr);
-  EXPECT_FALSE(got.received[1]);  // a name the bundle lacks arrives as null
+  // One wait for the bundle, one for the asset.
+  EXPECT_TRUE(hero.received.empty() && missing.received.empty());
+  ASSERT_TRUE(runUntil([&] { return hero.received.size() == 1 && missing.received.size() == 1; }));
+  EXPECT_NE(hero.received[0].gameObject(), nullptr);
+  EXPECT_FALSE(missing.received[0]);  // a name the bundle lacks arrives as null
 
   std::vector<std::shared_ptr<const engine::TextureAsset>> textures;
   std::vector<GameObject*> heroes;
