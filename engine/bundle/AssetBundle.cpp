@@ -26,7 +26,7 @@ void forget(const AssetBundle* bundle) {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::loadFromFile(const std::filesystem::path& file) {
-  return fromContents(BundleArchive::read(file));
+  return fromArchive(BundleArchive::open(file));
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::loadFromFileAsync(
@@ -34,8 +34,8 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::loadFromFileAsync(
   return AssetBundleCreateRequest::start(file);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::fromContents(BundleArchive::Contents contents) {
-  auto bundle = std::make_shared<AssetBundle>(std::move(contents));
+std::shared_ptr<AssetBundle> AssetBundle::fromArchive(std::shared_ptr<BundleArchive> archive) {
+  auto bundle = std::make_shared<AssetBundle>(std::move(archive));
   openBundles().push_back(bundle);
   return bundle;
 }
@@ -55,12 +55,20 @@ void AssetBundle::unloadAll() {
   openBundles().clear();
 }
 
-AssetBundle::AssetBundle(BundleArchive::Contents contents) : contents_(std::move(contents)) {}
+AssetBundle::AssetBundle(std::shared_ptr<BundleArchive> archive)
+    : file_(archive->file()), archive_(std::move(archive)) {}
+
+void AssetBundle::requireLoaded() const {
+  if (!archive_)
+    throw BundleError("bundle file \"" + file().string() + "\" was unloaded");
+}
 
 std::vector<std::string> AssetBundle::assetNames() const {
   std::vector<std::string> names;
-  for (const auto& asset : contents_.assets)
-    names.push_back(asset->name());
+  if (archive_) {
+    for (const auto& entry : archive_->entries())
+      names.push_back(entry.name);
+  }
   return names;
 }
 
@@ -74,19 +82,8 @@ std::shared_ptr<const Asset> AssetBundle::loadAsset(std::string_view name, Asset
 
 std::shared_ptr<const Asset> AssetBundle::find(std::string_view name,
                                                const std::optional<AssetType>& type) const {
-  if (!loaded_)
-    throw BundleError("bundle file \"" + file().string() + "\" was unloaded");
-  auto fits = [&type](const Asset& a) { return !type || a.type() == *type; };
-  // A full name wins over a short one, so that two files of one short name stay reachable.
-  for (const auto& asset : contents_.assets) {
-    if (asset->name() == name && fits(*asset))
-      return asset;
-  }
-  for (const auto& asset : contents_.assets) {
-    if (asset->shortName() == name && fits(*asset))
-      return asset;
-  }
-  return nullptr;
+  requireLoaded();
+  return archive_->load(name, type);
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::loadAssetAsync(std::string name,
@@ -95,10 +92,10 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::loadAssetAsync(std::string name
 }
 
 void AssetBundle::unload() {
-  if (!loaded_)
+  if (!archive_)
     return;
-  loaded_ = false;
-  contents_.assets.clear();
+  // A load on a worker holds the archive until it ends; then the file closes.
+  archive_.reset();
   forget(this);
 }
 

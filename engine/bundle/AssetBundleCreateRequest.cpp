@@ -1,21 +1,9 @@
 #include "engine/bundle/AssetBundleCreateRequest.h"
 
 #include "engine/bundle/AssetBundle.h"
-#include "engine/tasks/MainThread.h"
+#include "engine/bundle/CompleteOnMainThread.h"
 
 namespace engine {
-
-namespace {
-
-// Queues the completion however the worker's read ends. The worker holds the
-// request only weakly: the request owns the worker's future, and a future of
-// std::async waits for its thread when destroyed.
-struct CompleteOnMainThread {
-  std::function<void()> completion;
-  ~CompleteOnMainThread() { MainThread::post(std::move(completion)); }
-};
-
-}  // namespace
 
 AssetBundleCreateRequest::AssetBundleCreateRequest(std::filesystem::path file)
     : file_(std::move(file)) {}
@@ -31,7 +19,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::start(
       if (auto r = weak.lock())
         r->complete();
     }};
-    return BundleArchive::read(file);
+    return BundleArchive::open(file);
   });
   return request;
 }
@@ -51,7 +39,7 @@ void AssetBundleCreateRequest::complete() {
     return;
   done_ = true;
   try {
-    bundle_ = AssetBundle::fromContents(work_.get());
+    bundle_ = AssetBundle::fromArchive(work_.get());
   } catch (const std::exception& e) {
     error_ = e.what();
   }

@@ -12,8 +12,8 @@ namespace engine {
 
 class AssetBundle;
 
-// An open of a bundle file in progress: a worker thread reads and unpacks the
-// file, and the open completes on the main thread (through the main-thread queue),
+// An open of a bundle file in progress: a worker thread reads the file's
+// directory and index, and the open completes on the main thread (through the main-thread queue),
 // so the main thread never waits for the disk.
 class AssetBundleCreateRequest : public std::enable_shared_from_this<AssetBundleCreateRequest> {
  public:
@@ -38,7 +38,7 @@ class AssetBundleCreateRequest : public std::enable_shared_from_this<AssetBundle
   void complete();
 
   std::filesystem::path file_;
-  std::future<BundleArchive::Contents> work_;
+  std::future<std::shared_ptr<BundleArchive>> work_;
   bool done_ = false;
   std::shared_ptr<AssetBundle> bundle_;
   std::string error_;

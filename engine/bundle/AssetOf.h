@@ -9,7 +9,8 @@ template <AssetType Kind>
 class AssetOf : public Asset {
  public:
   static constexpr AssetType kType = Kind;
-  AssetOf(std::string name, std::string bytes) : Asset(std::move(name), Kind, std::move(bytes)) {}
+  AssetOf(std::string name, std::shared_ptr<const std::string> bytes)
+      : Asset(std::move(name), Kind, std::move(bytes)) {}
 };
 
 using TextureAsset = AssetOf<AssetType::Texture>;

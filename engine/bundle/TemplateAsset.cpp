@@ -4,13 +4,18 @@
 
 namespace engine {
 
-TemplateAsset::TemplateAsset(std::string name, std::string bytes, std::string bundleName)
-    : AssetOf(std::move(name), std::move(bytes)),
-      description_(Json::parse(this->bytes())),
-      source_("bundle \"" + bundleName + "\": " + this->name()) {
-  if (!description_.isObject())
+Json TemplateAsset::parse(const std::string& bytes) {
+  Json description = Json::parse(bytes);
+  if (!description.isObject())
     throw JsonError("a template must be one JSON object");
+  return description;
 }
+
+TemplateAsset::TemplateAsset(std::string name, std::shared_ptr<const std::string> bytes,
+                             Json description, const std::string& bundleName)
+    : AssetOf(std::move(name), std::move(bytes)),
+      description_(std::move(description)),
+      source_("bundle \"" + bundleName + "\": " + this->name()) {}
 
 GameObject& TemplateAsset::instantiate() const {
   return Resources::instantiateDescription(description_, nullptr, source_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/bundle/AssetOf.h"
@@ -10,11 +11,14 @@ namespace engine {
 class GameObject;
 
 // A scene-object template packed in a bundle: the same description as a template
-// of the asset folder, parsed when its bundle opened.
+// of the asset folder, parsed when it is first loaded.
 class TemplateAsset : public AssetOf<AssetType::Template> {
  public:
   // Throws JsonError when the bytes are no JSON object.
-  TemplateAsset(std::string name, std::string bytes, std::string bundleName);
+  static Json parse(const std::string& bytes);
+  // The description is parse() of the bytes; assets packed from one file share it.
+  TemplateAsset(std::string name, std::shared_ptr<const std::string> bytes, Json description,
+                const std::string& bundleName);
 
   const Json& description() const { return description_; }
   // A new object tree with no parent, at the template's own position and rotation;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/bundle/BundleError.h"
+#include "engine/bundle/RelativeName.h"
 #include "engine/bundle/TemplateAsset.h"
 #include "engine/core/Paths.h"
 
@@ -120,6 +121,13 @@ engine::RoutineHandle AssetBundleManager::StartBundleLoad(const std::string& abN
   return engine::Routines::start(LoadAssetBundleAsync(abName), gameObject());
 }
 
+std::string AssetBundleManager::BundleFile(const std::string& fileName) {
+  if (!engine::staysInsideFolder(fileName))
+    throw engine::BundleError("bundle name \"" + fileName + "\" would lead outside the folder \"" +
+                              AssetBundlePath() + "\"; refused");
+  return AssetBundlePath() + fileName;
+}
+
 std::shared_ptr<engine::AssetBundle> AssetBundleManager::OpenNow(const std::string& fileName) {
   auto pending = _opening.find(fileName);
   if (pending != _opening.end()) {
@@ -127,14 +135,14 @@ std::shared_ptr<engine::AssetBundle> AssetBundleManager::OpenNow(const std::stri
     OpenRequest request = pending->second;
     return Adopt(fileName, request);
   }
-  return engine::AssetBundle::loadFromFile(AssetBundlePath() + fileName);
+  return engine::AssetBundle::loadFromFile(BundleFile(fileName));
 }
 
 AssetBundleManager::OpenRequest AssetBundleManager::StartOpen(const std::string& fileName) {
   auto pending = _opening.find(fileName);
   if (pending != _opening.end())
     return pending->second;
-  OpenRequest request = engine::AssetBundle::loadFromFileAsync(AssetBundlePath() + fileName);
+  OpenRequest request = engine::AssetBundle::loadFromFileAsync(BundleFile(fileName));
   _opening[fileName] = request;
   return request;
 }
@@ -156,8 +164,14 @@ void AssetBundleManager::LoadManifestNow() {
     AdoptManifest(_manifestLoading);
     return;
   }
-  StoreManifest(_mainAssetBundle->loadAsset("AssetBundleManifest", engine::AssetType::Manifest),
-                "");
+  std::shared_ptr<const engine::Asset> manifest;
+  std::string error;
+  try {
+    manifest = _mainAssetBundle->loadAsset("AssetBundleManifest", engine::AssetType::Manifest);
+  } catch (const engine::BundleError& e) {
+    error = e.what();
+  }
+  StoreManifest(manifest, error);
 }
 
 std::shared_ptr<engine::AssetBundleRequest> AssetBundleManager::StartManifestLoad() {
@@ -183,7 +197,7 @@ void AssetBundleManager::StoreManifest(const std::shared_ptr<const engine::Asset
   if (_mainAssetBundle)
     _mainAssetBundle->unload();
   _mainAssetBundle.reset();
-  throw engine::BundleError("bundle file \"" + file + "\" holds no AssetBundleManifest" +
+  throw engine::BundleError("bundle file \"" + file + "\" holds no usable AssetBundleManifest" +
                             (error.empty() ? "" : " (" + error + ")"));
 }
 

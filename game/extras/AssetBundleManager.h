@@ -23,7 +23,8 @@ class AssetBundleManager : public SingletonMonoBase<AssetBundleManager> {
   using Callback = std::function<void(engine::BundleObject)>;
 
   // The asset after the copy rule; empty when the bundle has no such asset. Throws
-  // engine::BundleError naming the file when a bundle cannot be opened.
+  // engine::BundleError naming the file when a bundle cannot be opened or the asset
+  // cannot be read, or naming the bundle when its name would lead outside the folder.
   engine::BundleObject LoadResource(const std::string& abName, const std::string& resName);
   engine::BundleObject LoadResource(const std::string& abName, const std::string& resName,
                                     engine::AssetType type);
@@ -56,6 +57,9 @@ class AssetBundleManager : public SingletonMonoBase<AssetBundleManager> {
 
   static std::string AssetBundlePath();
   static std::string MainAssetBundleName() { return "Android"; }
+  // AssetBundlePath() joined to the name; throws engine::BundleError for a name that
+  // would lead outside that folder (from a caller or from the manifest).
+  static std::string BundleFile(const std::string& fileName);
 
   void LoadAssetBundle(const std::string& abName);
   engine::Routine LoadAssetBundleAsync(std::string abName);
@@ -82,8 +86,8 @@ class AssetBundleManager : public SingletonMonoBase<AssetBundleManager> {
   std::shared_ptr<engine::AssetBundle> Adopt(const std::string& fileName,
                                              const OpenRequest& request);
 
-  // The manifest asset of the open manifest bundle; a manifest bundle without one
-  // is closed again, so that the next load opens it afresh.
+  // The manifest asset of the open manifest bundle; a manifest bundle without a
+  // readable one is closed again, so that the next load opens it afresh.
   void LoadManifestNow();
   std::shared_ptr<engine::AssetBundleRequest> StartManifestLoad();
   void AdoptManifest(const std::shared_ptr<engine::AssetBundleRequest>& request);

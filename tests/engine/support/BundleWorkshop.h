@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,25 +93,42 @@ class BundleWorkshop {
   }
 
   // A zip archive of exactly these members, which the builder would never write
-  // (hostile member names, say).
+  // (hostile member names, say), stored uncompressed.
   bool packRaw(const std::string& name,
                const std::vector<std::pair<std::string, std::string>>& members) const {
+    std::vector<Member> list;
+    for (const auto& [member, text] : members)
+      list.push_back({member, text, ""});
+    return pack(name, list, false);
+  }
+
+  // A member for pack(): its bytes are the text, or what the Python expression
+  // gives ("b' ' * (8 << 20)"), so that a test can pack megabytes without spelling them.
+  struct Member {
+    std::string name;
+    std::string text;
+    std::string generated;
+  };
+  bool pack(const std::string& name, const std::vector<Member>& members, bool deflate) const {
     engine::Json list = engine::Json::array();
-    for (const auto& [member, text] : members) {
-      engine::Json pair = engine::Json::array();
-      pair.push(member);
-      pair.push(text);
-      list.push(pair);
+    for (const Member& m : members) {
+      engine::Json triple = engine::Json::array();
+      triple.push(m.name);
+      triple.push(m.text);
+      triple.push(m.generated);
+      list.push(triple);
     }
     std::filesystem::create_directories(streamingAssets());
     std::ofstream(root_ / "members.json") << list.dump();
-    std::ofstream(root_ / "pack.py") << "import json, sys, zipfile\n"
-                                        "with zipfile.ZipFile(sys.argv[2], 'w') as z:\n"
-                                        "    for name, text in json.load(open(sys.argv[1])):\n"
-                                        "        z.writestr(name, text)\n";
+    std::ofstream(root_ / "pack.py")
+        << "import json, random, sys, zipfile\n"
+           "method = zipfile.ZIP_DEFLATED if sys.argv[3] == 'deflate' else zipfile.ZIP_STORED\n"
+           "with zipfile.ZipFile(sys.argv[2], 'w', compression=method) as z:\n"
+           "    for name, text, generated in json.load(open(sys.argv[1])):\n"
+           "        z.writestr(name, eval(generated) if generated else text.encode())\n";
     std::string command = "python3 " + quoted((root_ / "pack.py").string()) + " " +
                           quoted((root_ / "members.json").string()) + " " +
-                          quoted(bundle(name).string());
+                          quoted(bundle(name).string()) + (deflate ? " deflate" : " store");
     return std::system(command.c_str()) == 0;
   }
 
@@ -174,12 +192,45 @@ class BundleWorkshop {
     std::ofstream(bundle(name), std::ios::binary | std::ios::trunc) << bytes;
   }
 
+  // Changes the inflated size a member declares, or its stored (compressed) size,
+  // in its local header and in the central directory alike, leaving its data as it is.
+  void setDeclaredSize(const std::string& name, const std::string& member,
+                       std::uint32_t size) const {
+    patchHeaders(name, member, 22, 24, size);
+  }
+  void setStoredSize(const std::string& name, const std::string& member, std::uint32_t size) const {
+    patchHeaders(name, member, 18, 20, size);
+  }
+
   static std::string read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
  private:
+  // Writes a four-byte field at these offsets of the member's local header and of
+  // its central directory entry.
+  void patchHeaders(const std::string& name, const std::string& member, std::size_t local,
+                    std::size_t central, std::uint32_t value) const {
+    std::string bytes = read(bundle(name));
+    auto put = [&bytes, value](std::size_t at) {
+      for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    int changed = 0;
+    for (auto at = bytes.find(member); at != std::string::npos; at = bytes.find(member, at + 1)) {
+      if (at >= 30 && bytes.compare(at - 30, 4, "PK\3\4") == 0) {
+        put(at - 30 + local);
+        ++changed;
+      } else if (at >= 46 && bytes.compare(at - 46, 4, "PK\1\2") == 0) {
+        put(at - 46 + central);
+        ++changed;
+      }
+    }
+    ASSERT_EQ(changed, 2) << member;
+    std::ofstream(bundle(name), std::ios::binary | std::ios::trunc) << bytes;
+  }
+
   static std::string quoted(const std::string& text) {
     std::string out = "'";
     for (char c : text)

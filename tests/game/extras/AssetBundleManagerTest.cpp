@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/bundle/BundleError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "game/extras/AssetBundleManager.h"
 #include "tests/engine/support/BundleWorkshop.h"
 #include "tests/engine/support/Probe.h"
@@ -116,15 +118,17 @@ TEST_F(AssetBundleManagerTest, AsynchronousLoadOpensInTheSameOrderAndCallsBackOn
 
 TEST_F(AssetBundleManagerTest, CallbackNeverRunsDuringTheCallEvenForACachedBundle) {
   manager->LoadResource("hero", "hero_01");
-  Deliveries got;
-  manager->LoadResourceAsync("hero", "hero_01", got.callback());
-  manager->LoadResourceAsync("hero", "missing", engine::AssetType::Template, got.callback());
-  EXPECT_TRUE(got.received.empty());
+  // Two loads in flight may complete in either order.
+  Deliveries hero, missing;
+  manager->LoadResourceAsync("hero", "hero_01", hero.callback());
+  manager->LoadResourceAsync("hero", "missing", engine::AssetType::Template, missing.callback());
+  EXPECT_TRUE(hero.received.empty() && missing.received.empty());
   engine->runFrames(1);
-  EXPECT_TRUE(got.received.empty());  // one wait for the bundle, one for the asset
-  ASSERT_TRUE(runUntil([&] { return got.received.size() == 2; }));
-  EXPECT_NE(got.received[0].gameObject(), nullptr);
-  EXPECT_FALSE(got.received[1]);  // a name the bundle lacks arrives as null
+  // One wait for the bundle, one for the asset.
+  EXPECT_TRUE(hero.received.empty() && missing.received.empty());
+  ASSERT_TRUE(runUntil([&] { return hero.received.size() == 1 && missing.received.size() == 1; }));
+  EXPECT_NE(hero.received[0].gameObject(), nullptr);
+  EXPECT_FALSE(missing.received[0]);  // a name the bundle lacks arrives as null
 
   std::vector<std::shared_ptr<const engine::TextureAsset>> textures;
   std::vector<GameObject*> heroes;
@@ -222,4 +226,58 @@ TEST_F(AssetBundleManagerTest, OverlappingLoadsOpenEachFileOnce) {
   EXPECT_TRUE(manager->LoadResource("sound", "Swing"));
   ASSERT_TRUE(runUntil([&] { return got.received.size() == 4; }));
   EXPECT_EQ(opened(), (Names{"Android", "sound"}));
+}
+
+// Every name the manager joins to the bundle folder, from the manifest or from the
+// caller, stays inside it: a real bundle just outside the folder is never opened.
+TEST_F(AssetBundleManagerTest, BundleNamesLeadingOutsideTheFolderAreRefused) {
+  ASSERT_TRUE(workshop.packRaw("../outside", {{"AssetBundleIndex.json", R"({ "assets": [] })"}}));
+  const std::string absolute = workshop.bundle("../outside").lexically_normal().string();
+  const Names hostile = {"../outside", "sub/../../outside", absolute, "..\\outside", "C:outside"};
+
+  auto expectRefused = [&](const std::function<void()>& load, const std::string& name) {
+    try {
+      load();
+      ADD_FAILURE() << "loaded";
+    } catch (const engine::BundleError& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("refused"), std::string::npos) << e.what();
+    }
+  };
+  for (const std::string& name : hostile) {
+    SCOPED_TRACE(name);
+    engine::Json names = engine::Json::array();
+    names.push(name);
+    engine::Json hero = engine::Json::object();
+    hero.set("name", "hero");
+    hero.set("dependencies", names);
+    hero.set("allDependencies", names);
+    engine::Json bundles = engine::Json::array();
+    bundles.push(hero);
+    engine::Json manifest = engine::Json::object();
+    manifest.set("bundles", bundles);
+    ASSERT_TRUE(workshop.packRaw("Android", {{"AssetBundleIndex.json",
+                                              R"({ "assets": [ { "name": "AssetBundleManifest",
+                                        "file": "AssetBundleManifest.json",
+                                        "type": "AssetBundleManifest" } ] })"},
+                                             {"AssetBundleManifest.json", manifest.dump()}}));
+    manager->Clear();
+    expectRefused([&] { manager->LoadResource("hero", "hero_01"); }, name);
+    EXPECT_TRUE(opened().empty());  // the refused manifest's bundle is closed again
+  }
+
+  ASSERT_TRUE(workshop.buildStandard());
+  manager->Clear();
+  for (const std::string& name : hostile) {
+    SCOPED_TRACE(name);
+    expectRefused([&] { manager->LoadResource(name, "anything"); }, name);
+  }
+  std::string log;
+  engine::Log::setCapture(&log);
+  Deliveries got;
+  manager->LoadResourceAsync("../outside", "anything", got.callback());
+  ASSERT_TRUE(runUntil([&] { return log.find("refused") != std::string::npos; }));
+  engine::Log::setCapture(nullptr);
+  EXPECT_TRUE(got.received.empty());
+  EXPECT_EQ(opened(), (Names{"Android"}));
 }
