@@ -12,9 +12,10 @@ from panelkit import *  # noqa: F401,F403 - the kit is this file's vocabulary
 
 def canvas():
     # The one panel canvas; UIManager parents panels to its four layers, drawn in this order.
+    # Escape backs out of the panel on top (EscapeKey walks the layers).
     layers = [box(name, fill()) for name in ("Bottom", "Middle", "Top", "System")]
     root = Node("Canvas", fill(), [{"type": "Canvas", "referenceResolution": [1080, 1920], "match": 0.5,
-                                    "sortingOrder": 0}], layers)
+                                    "sortingOrder": 0}, {"type": "EscapeKey"}], layers)
     return template(root)
 
 

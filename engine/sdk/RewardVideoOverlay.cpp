@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/sdk/SdkWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -128,6 +129,12 @@ void RewardVideoOverlay::update() {
     events_.frame();
   if (!playing_ || closing_)
     return;
+  // Escape is the close button: while it plays, the video is the top dialog.
+  if (Input::takeKeyDown(Key::Escape)) {
+    close_->click();
+    if (!playing_ || closing_)
+      return;
+  }
   double elapsed = Time::realtimeSinceStartup() - startedAt_;
   animate(elapsed);
   if (elapsed >= seconds_) {
