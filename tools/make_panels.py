@@ -12,9 +12,10 @@ from panelkit import *  # noqa: F401,F403 - the kit is this file's vocabulary
 
 def canvas():
     # The one panel canvas; UIManager parents panels to its four layers, drawn in this order.
+    # Escape backs out of the panel on top (EscapeKey walks the layers).
     layers = [box(name, fill()) for name in ("Bottom", "Middle", "Top", "System")]
     root = Node("Canvas", fill(), [{"type": "Canvas", "referenceResolution": [1080, 1920], "match": 0.5,
-                                    "sortingOrder": 0}], layers)
+                                    "sortingOrder": 0}, {"type": "EscapeKey"}], layers)
     return template(root)
 
 
@@ -51,15 +52,15 @@ def plate(name, at, children=()):
 
 def battle_panel():
     # The HUD of a run over the 3D view: nothing but the controls takes the pointer.
-    power = gauge("SpiritualPower", pin("top_left", 390, 40, x=150, y=-68), color=JADE)
+    power = gauge("SpiritualPower", pin("top_left", 390, 40, x=150, y=-178), color=JADE)
     timer = text("TxtTime", fill(), "00:00", NUMBER)
     stones = text("TxtLingshi", fill(left=96, right=24), "0", NUMBER.but(align="MiddleLeft"))
-    ranking = box("RankingRoot", pin("top_left", 300, 96, x=20, y=-250), [
+    ranking = box("RankingRoot", pin("top_left", 300, 96, x=20, y=-370), [
         plate("RankingBg", fill(), [
             text("TxtRankingTitle", pin("left", 110, 96, x=20), "排名", NOTE.but(align="MiddleLeft")),
             text("TxtRanking", fill(left=120, right=20), "1/3", NUMBER.but(align="MiddleLeft")),
         ])])
-    task = box("TaskRoot", pin("top_left", 340, 96, x=20, y=-250), [
+    task = box("TaskRoot", pin("top_left", 340, 96, x=20, y=-370), [
         plate("TaskBg", fill(), [
             text("TxtTaskTitle", pin("left", 110, 96, x=20), "任务", NOTE.but(align="MiddleLeft")),
             text("TxtTaskItemCount", fill(left=120, right=20), "0/100", NUMBER.but(align="MiddleLeft")),
@@ -82,10 +83,11 @@ def battle_panel():
     decelerate = box("DecelerateArea", pin("bottom", 300, 300, y=160), [
         image("DecelerateState", pin("centre", 160, 160), CIRCLE, alpha(JADE, 0.5), active=False),
     ], extra=[{"type": "Empty4Raycast", "color": list(CLEAR), "raycastTarget": True}])
-    # Three rows along the top: spirit power and stones; time and height; the place or
-    # the task count on the left, quality and pause on the right.
+    # Rows along the top, the left side starting below the frame-time corner: the
+    # stones on the right; spirit power and height; time, quality and pause; the place
+    # or the task count on the left.
     return template(panel("BattlePanel", [
-        plate("PowerPlate", pin("top_left", 540, 96, x=20, y=-40), [
+        plate("PowerPlate", pin("top_left", 540, 96, x=20, y=-150), [
             text("TxtPower", pin("left", 120, 96, x=10), "灵力", NOTE),
         ]),
         power,
@@ -93,9 +95,9 @@ def battle_panel():
             image("Icon", pin("left", 64, 64, x=20), STONE, preserve=True),
             stones,
         ]),
-        plate("TimePlate", pin("top_left", 220, 84, x=20, y=-150), [timer]),
+        plate("TimePlate", pin("top_left", 220, 84, x=20, y=-263), [timer]),
         # The height label carries its own plate: Task runs hide the label, plate and all.
-        image("TxtCurHeight", pin("top_right", 320, 84, x=-20, y=-150), ROUNDED, alpha(INK, 0.55),
+        image("TxtCurHeight", pin("top_right", 320, 84, x=-20, y=-156), ROUNDED, alpha(INK, 0.55),
               extra=text("TxtCurHeight", fill(), "高度:0尺", NOTE.but(color=PAPER)).components),
         ranking, task,
         button("BtnPause", pin("top_right", 150, 110, x=-20, y=-250), "暂停", QUIET,
@@ -196,9 +198,10 @@ def resurrection_panel():
 
 # The lobby shell (Middle layer) frames the screen: a header on top and the tab bar
 # below. Its tab panels (Bottom layer) fill the screen beneath it and keep their
-# content between the two.
-HEADER = 210
-TAB_BAR = 190
+# content between the two. The header's controls sit below the frame-time corner,
+# the tabs above the status line.
+HEADER = 250
+TAB_BAR = 224
 CONTENT_TOP = -(HEADER + 30)     # from the top edge of a tab panel
 CONTENT_BOTTOM = TAB_BAR + 30     # from its bottom edge
 TAB_W, TAB_H, TAB_GAP = 300, 130, 36
@@ -212,18 +215,25 @@ def _table(name):
 
 
 def lobby_panel():
+    # One row under the frame-time corner: the hero's icon, name and level on the
+    # left, the balance on the right.
+    row_top = -FRAME_TIME_CORNER[1] - 10
+    money = button("ItemBg", pin("top_right", 320, 110, x=-36, y=row_top - 10), "0", QUIET, label_name="TxtMoney",
+                   label_style=NUMBER.but(size=46), icon=STONE, icon_size=64, children=[
+                       image("Plus", pin("right", 52, 52, x=-18), CIRCLE, JADE, children=[
+                           text("Sign", fill(), "+", LABEL.but(size=44))])])
+    # The balance keeps clear of the plus at the button's right end.
+    money.child("TxtMoney").at = fill(left=88, right=76)
     header = image("Header", band("top", HEADER), None, alpha(INK, 0.95), children=[
         image("Line", band("bottom", 4), None, GOLD_LO),
-        image("HeroIcon", pin("left", 150, 150, x=36), "UI/Role/HeroIcon_1", children=[
+        image("HeroIcon", pin("top_left", 130, 130, x=36, y=row_top), "UI/Role/HeroIcon_1", children=[
             image("Rim", fill(-8), SELECTED)]),
-        text("TxtName", pin("top_left", 440, 70, x=212, y=-46), "", HEADING.but(align="MiddleLeft")),
-        text("TxtLv", pin("top_left", 440, 56, x=212, y=-120), "", NOTE.but(size=40, color=GOLD_HI, align="MiddleLeft")),
-        button("ItemBg", pin("right", 350, 110, x=-36), "0", QUIET, label_name="TxtMoney",
-               label_style=NUMBER.but(size=46), icon=STONE, icon_size=64, children=[
-                   image("Plus", pin("right", 52, 52, x=-18), CIRCLE, JADE, children=[
-                       text("Sign", fill(), "+", LABEL.but(size=44))])]),
+        text("TxtName", pin("top_left", 440, 64, x=196, y=row_top - 2), "", HEADING.but(align="MiddleLeft")),
+        text("TxtLv", pin("top_left", 440, 52, x=196, y=row_top - 70), "",
+             NOTE.but(size=40, color=GOLD_HI, align="MiddleLeft")),
+        money,
     ])
-    tabs = row(3, TAB_W, TAB_H, gap=TAB_GAP, anchor="bottom", y=30)
+    tabs = row(3, TAB_W, TAB_H, gap=TAB_GAP, anchor="bottom", y=STATUS_LINE + 14)
     adventure = tabs[1]
     # The marker's pivot sits MARKER_OFFSET left of its middle, so that at its tab's
     # x less MARKER_OFFSET it frames the tab evenly.
@@ -303,9 +313,15 @@ def adventure_panel():
 
 
 def slot(name, at, icon, caption):
-    # A slot of the hero or sword row: its picture, its name, and the "on" frame.
+    # A slot of the hero or sword row: its picture, its name, and the "on" frame. While
+    # the player does not own it, the panel dims the picture and shows the lock over it.
+    side = at.size[0] - 84
+    lock_w = round(side * 0.5)
+    lock_h = round(lock_w * 112 / 96)
     return button(name, at, None, QUIET, children=[
-        image("Icon", pin("top", at.size[0] - 84, at.size[0] - 84, y=-18), icon, preserve=True),
+        image("Icon", pin("top", side, side, y=-18), icon, preserve=True),
+        image("Lock", pin("top", lock_w, lock_h, y=-18 - (side - lock_h) / 2), LOCK, preserve=True,
+              active=False),
         text("Name", band("bottom", 56, inset=16), caption, NOTE.but(color=PAPER)),
         image("Selected", fill(-8), SELECTED, active=False),
     ])
@@ -386,15 +402,18 @@ def weapon_panel():
 
 
 def add_money_panel():
+    # The tips toast shows at 165 to 315 above the middle of the screen (the claim's
+    # tip comes while the panel is open): the dialog puts its hint line there, under
+    # the title, and the grants with their countdowns below it.
     grants = [("1000", "3分钟"), ("3000", "5分钟"), ("5000", "10分钟")]
     rows = []
-    for i, (at, (stones, cooldown)) in enumerate(zip(column(3, 800, 220, gap=30, anchor="top", y=-150), grants)):
+    for i, (at, (stones, cooldown)) in enumerate(zip(column(3, 800, 190, gap=24, anchor="top", y=-300), grants)):
         n = i + 1
         rows.append(image("Grant_%d" % n, at, ROUNDED, alpha(INK_3, 0.9), children=[
             image("Stone", pin("left", 110, 110, x=30), STONE, preserve=True),
-            text("TxtStones", pin("top_left", 330, 70, x=160, y=-40), "灵石 x" + stones,
+            text("TxtStones", pin("top_left", 330, 70, x=160, y=-28), "灵石 x" + stones,
                  NUMBER.but(size=46, align="MiddleLeft")),
-            text("TxtNote", pin("bottom_left", 330, 56, x=160, y=36), "冷却 " + cooldown, NOTE.but(align="MiddleLeft")),
+            text("TxtNote", pin("bottom_left", 330, 56, x=160, y=26), "冷却 " + cooldown, NOTE.but(align="MiddleLeft")),
             button("BtnAdd_%d" % n, pin("right", 270, 120, x=-30), None, SECOND, children=[
                 box("ReceiveRoot", fill(), children=[
                     image("Icon", pin("left", 60, 60, x=26), "UI/Lobby/Video", preserve=True),
@@ -405,8 +424,8 @@ def add_money_panel():
         ]))
     return template(panel("AddMoneyPanel", [
         backdrop("Mask"),
-        dialog("Dialog", pin("centre", 900, 1150), "灵石补给", rows + [
-            text("TxtHint", pin("bottom", 800, 60, y=184), "观看视频即可获得灵石", NOTE),
+        dialog("Dialog", pin("centre", 900, 1124, y=-112), "灵石补给", rows + [
+            text("TxtHint", pin("top", 800, 60, y=-150), "观看视频即可获得灵石", NOTE),
             button("BtnClose", pin("bottom", 360, 116, y=50), "关闭", QUIET),
         ]),
     ]))

@@ -202,6 +202,18 @@ LABEL = Style(46, SOOT)           # on gold and jade buttons
 LABEL_LIGHT = Style(46, PAPER)    # on dark buttons and tabs
 
 
+# ---------------------------------------------------------------- what every panel leaves free
+# Two parts of the screen hold text that the game draws over every panel, so no
+# control of a panel goes there (the PanelLayout test checks it at 540 x 960 and
+# 1080 x 1920):
+# - the top left corner, where the frame-time label shows (FPSDisplay::TextBox:
+#   at most 715 x 95 canvas units, the widest label with its outline);
+# - a line along the bottom edge, the rewarded-video front's status line (the
+#   main scene's "information" text, 6 to 46 units up).
+FRAME_TIME_CORNER = (720, 100)     # width, height from the top left corner
+STATUS_LINE = 50                   # height from the bottom edge
+
+
 # ---------------------------------------------------------------- placement
 
 ANCHORS = {

@@ -21,7 +21,7 @@ struct Event {
 struct State {
   std::mutex mutex;
   std::vector<Event> queued;
-  std::array<bool, kKeys> held{}, down{}, up{};
+  std::array<bool, kKeys> held{}, down{}, up{}, taken{};
   std::array<bool, kButtons> buttonHeld{}, buttonDown{}, buttonUp{};
   Vec2 pointer;
   std::string typed;
@@ -51,6 +51,12 @@ bool Input::getKey(Key key) {
 }
 bool Input::getKeyDown(Key key) {
   return validKey(key) && state().down[static_cast<int>(key)];
+}
+bool Input::takeKeyDown(Key key) {
+  if (!getKeyDown(key) || state().taken[static_cast<int>(key)])
+    return false;
+  state().taken[static_cast<int>(key)] = true;
+  return true;
 }
 bool Input::getKeyUp(Key key) {
   return validKey(key) && state().up[static_cast<int>(key)];
@@ -99,6 +105,7 @@ void Input::beginFrame() {
   }
   s.down.fill(false);
   s.up.fill(false);
+  s.taken.fill(false);
   s.buttonDown.fill(false);
   s.buttonUp.fill(false);
   s.typed.clear();
@@ -145,6 +152,7 @@ void Input::reset() {
   s.held.fill(false);
   s.down.fill(false);
   s.up.fill(false);
+  s.taken.fill(false);
   s.buttonHeld.fill(false);
   s.buttonDown.fill(false);
   s.buttonUp.fill(false);

@@ -17,6 +17,10 @@ class Input {
   static bool getKey(Key key);
   static bool getKeyDown(Key key);
   static bool getKeyUp(Key key);
+  // A key press acted on once: true when the key went down this frame and no one
+  // has taken that press yet. Several receivers may answer one key (Escape backs
+  // out of whatever is on top); the first to act takes it, so one press does one thing.
+  static bool takeKeyDown(Key key);
   static Vec2 mousePosition();
   static bool getMouseButton(int button);
   static bool getMouseButtonDown(int button);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/sdk/SdkWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,9 @@ namespace {
 const Color kDusk{0.12f, 0.42f, 0.5f, 1};
 const Color kNight{0.3f, 0.16f, 0.46f, 1};
 const Color kPill{1.0f, 1.0f, 1.0f, 0.2f};
+// The top row (countdown and close button) hangs below the band along the top of
+// the screen where the game's frame-time label shows; the picture starts under it.
+constexpr float kTopRowY = 800.0f;
 
 }  // namespace
 
@@ -44,10 +48,10 @@ void RewardVideoOverlay::build() {
   progress_->setType(ui::ImageType::Filled);
   progress_->setFillMethod(ui::FillMethod::Horizontal);
   progress_->setFillAmount(0.0f);
-  GameObject& pill = SdkWidgets::box(root, "Countdown", {410, 870}, {220, 96});
+  GameObject& pill = SdkWidgets::box(root, "Countdown", {410, kTopRowY}, {220, 96});
   SdkWidgets::image(pill, kPill);
   countdown_ = SdkWidgets::label(SdkWidgets::fill(pill, "Text"), "", 44, Color::white());
-  close_ = SdkWidgets::button(root, "BtnClose", "关闭", {-410, 870}, {220, 96}, kPill);
+  close_ = SdkWidgets::button(root, "BtnClose", "关闭", {-410, kTopRowY}, {220, 96}, kPill);
   close_->addClickListener([this] {
     if (playing_ && events_.closePressed)
       events_.closePressed();
@@ -56,7 +60,7 @@ void RewardVideoOverlay::build() {
 }
 
 void RewardVideoOverlay::buildPicture(GameObject& root) {
-  GameObject& picture = SdkWidgets::box(root, "Picture", {0, 60}, {1080, 1400});
+  GameObject& picture = SdkWidgets::box(root, "Picture", {0, 45}, {1080, 1370});
   picture_ = SdkWidgets::image(picture, kDusk);
   cloudFar_ = SdkWidgets::image(SdkWidgets::box(picture, "CloudFar", {0, 420}, {360, 60}),
                                 Color{1, 1, 1, 0.18f});
@@ -125,6 +129,12 @@ void RewardVideoOverlay::update() {
     events_.frame();
   if (!playing_ || closing_)
     return;
+  // Escape is the close button: while it plays, the video is the top dialog.
+  if (Input::takeKeyDown(Key::Escape)) {
+    close_->click();
+    if (!playing_ || closing_)
+      return;
+  }
   double elapsed = Time::realtimeSinceStartup() - startedAt_;
   animate(elapsed);
   if (elapsed >= seconds_) {

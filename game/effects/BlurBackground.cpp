@@ -14,12 +14,11 @@ void BlurBackground::serialize(engine::Fields& fields) {
   engine::AssetFields::material(fields, "BlurMaterial", BlurMaterial);
 }
 
-engine::RenderTexture* BlurBackground::GetBlurTexture() {
+engine::RenderTexture* BlurBackground::CopyCameraPicture() {
   const engine::RenderTexture* source = engine::ShaderGlobals::texture("_CameraColorTexture");
   const engine::RenderTextureDesc size{engine::Screen::width() / 4, engine::Screen::height() / 4,
                                        engine::TextureFormat::RGBA8, 0};
-  engine::RenderTargetPool& pool = engine::RenderTargetPool::current();
-  engine::RenderTexture* a = pool.get(size);
+  engine::RenderTexture* a = engine::RenderTargetPool::current().get(size);
   if (source) {
     engine::Graphics::blit(source, a);
   } else {
@@ -28,11 +27,19 @@ engine::RenderTexture* BlurBackground::GetBlurTexture() {
                          "\": no camera picture yet");
     engine::Graphics::clear(*a, engine::Color{0, 0, 0, 1});
   }
+  return a;
+}
+
+engine::RenderTexture* BlurBackground::GetBlurTexture() {
+  engine::RenderTexture* a = _copyAtAwake ? _copyAtAwake : CopyCameraPicture();
+  _copyAtAwake = nullptr;
   if (!BlurMaterial) {
     engine::Log::warning("blurred background on \"", gameObject().name(),
                          "\" has no blur material: the snapshot stays sharp");
     return a;
   }
+  const engine::RenderTextureDesc size = a->desc();
+  engine::RenderTargetPool& pool = engine::RenderTargetPool::current();
   for (float blurSize : {1.0f, 1.5f}) {
     BlurMaterial->setFloat("_BlurSize", blurSize);
     engine::RenderTexture* b = pool.get(size);
@@ -45,13 +52,32 @@ engine::RenderTexture* BlurBackground::GetBlurTexture() {
   return a;
 }
 
+void BlurBackground::awake() {
+  if (!engine::RenderTargetPool::isBound())
+    return;
+  // Made from a template, the material is there already: the backdrop is shown
+  // from the first frame the panel is drawn in.
+  if (BlurMaterial)
+    ShowSnapshot();
+  else
+    _copyAtAwake = CopyCameraPicture();
+}
+
 void BlurBackground::start() {
+  if (!_resultTexture)
+    ShowSnapshot();
+}
+
+void BlurBackground::ShowSnapshot() {
   _resultTexture = GetBlurTexture();
   if (BlurImage)
     BlurImage->setTexture(_resultTexture);
 }
 
 void BlurBackground::onDestroy() {
+  if (_copyAtAwake && engine::RenderTargetPool::isBound())
+    engine::RenderTargetPool::current().release(_copyAtAwake);
+  _copyAtAwake = nullptr;
   if (!_resultTexture)
     return;
   if (BlurImage && BlurImage->renderTexture() == _resultTexture)

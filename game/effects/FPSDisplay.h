@@ -6,7 +6,8 @@
 #include "engine/math/Rect.h"
 
 // The smoothed frame time and frame rate in the top left corner of the screen,
-// drawn every frame with the engine's immediate 2D text.
+// drawn every frame with the engine's immediate 2D text, in its dark blue over a
+// light outline so that it reads on the sky and on the dark panels alike.
 class FPSDisplay : public engine::Component {
   ENGINE_COMPONENT(FPSDisplay)
  public:
@@ -19,6 +20,13 @@ class FPSDisplay : public engine::Component {
   // Font size and box (pixels from the lower-left) on a screen of that size.
   static int FontSize(int screenHeight);
   static engine::Rect LabelBox(int screenWidth, int screenHeight);
+  // Pixels of the light outline around the letters.
+  static float OutlineWidth(int screenHeight);
+  // Where the label's letters can show, pixels from the lower-left: its text is
+  // larger than its box and runs below it. As wide as the widest label a frame
+  // time from 1 ms to 1 s gives ("100.0 ms (10 fps)"), one line high, outline
+  // included. The panels keep their controls out of it.
+  static engine::Rect TextBox(int screenWidth, int screenHeight);
 
  protected:
   void update() override;

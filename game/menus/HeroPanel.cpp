@@ -6,6 +6,7 @@
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
 #include "game/foundation/MessageManager.h"
+#include "game/menus/SlotLock.h"
 
 namespace ui = engine::ui;
 
@@ -56,8 +57,10 @@ void HeroPanel::Refresh() {
   float fill = level == _maxLv ? 1.0f : static_cast<float>(level % 10) / 10.0f;
   SpiritualPower->setFillAmount(fill);
 
-  for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i)
+  for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i) {
     BtnComItem_[i].Child("Selected").setActive(i == _curHeroID);
+    SlotLock::Show(BtnComItem_[i], config.GetHeroData(i) == nullptr);
+  }
 }
 
 void HeroPanel::ShowButtons(bool owned, bool equipped, int price) {

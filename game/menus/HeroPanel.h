@@ -7,6 +7,7 @@
 #include "game/foundation/NumberedControls.h"
 #include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
+#include "game/menus/SlotLock.h"
 
 // The Hero tab: one of the three heroes with its four stat bonuses, its level on
 // the strengthening ladder and its prices; unlock (by video or stones), equip,
@@ -28,7 +29,8 @@ class HeroPanel : public UIPanelBase {
   PanelControl<engine::ui::Button> BtnReplace{this, "BtnReplace"};
   PanelControl<engine::ui::Button> BtnUnLock{this, "BtnUnLock"};
   PanelControl<engine::ui::Button> BtnUnLock2{this, "BtnUnLock2"};
-  NumberedControls<engine::ui::Button> BtnComItem_{this, "BtnComItem_", 1, 3, {"Selected"}};
+  NumberedControls<engine::ui::Button> BtnComItem_{
+      this, "BtnComItem_", 1, 3, {"Selected", SlotLock::kIcon, SlotLock::kLock}};
 
   int CurHeroID() const { return _curHeroID; }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/menus/AddMoneyPanel.h"
 #include "game/menus/AdventurePanel.h"
+#include "game/menus/EscapeKey.h"
 #include "game/menus/HeroPanel.h"
 #include "game/menus/LoadingPanel.h"
 #include "game/menus/LobbyPanel.h"
@@ -27,4 +28,5 @@ void RegisterMenusComponents(engine::ComponentRegistry& registry) {
   registry.add<SettlementPanel>();
   registry.add<PausePanel>();
   registry.add<ResurrectionPanel>();
+  registry.add<EscapeKey>();
 }

@@ -36,8 +36,10 @@ void WeaponPanel::Refresh() {
 
   ShowButtons(config.IsUnlockWeapon(_curWeaponID), _curWeaponID == config.UserData.CurWeaponID,
               row.Price);
-  for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i)
+  for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i) {
     BtnComItem_[i].Child("Selected").setActive(i == _curWeaponID);
+    SlotLock::Show(BtnComItem_[i], !config.IsUnlockWeapon(i));
+  }
   RebuildPreview();
 }
 

@@ -9,6 +9,7 @@
 #include "game/foundation/NumberedControls.h"
 #include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
+#include "game/menus/SlotLock.h"
 
 // The Sword tab: one of the five swords with its level, its stat bonus and a
 // turning 3D preview; unlock (by video or stones), equip, and strengthen the
@@ -31,7 +32,8 @@ class WeaponPanel : public UIPanelBase {
   PanelControl<engine::ui::Button> BtnUnLock{this, "BtnUnLock"};
   PanelControl<engine::ui::Button> BtnUnLock2{this, "BtnUnLock2"};
   PanelControl<engine::ui::Button> BtnReplace{this, "BtnReplace"};
-  NumberedControls<engine::ui::Button> BtnComItem_{this, "BtnComItem_", 1, 5, {"Selected"}};
+  NumberedControls<engine::ui::Button> BtnComItem_{
+      this, "BtnComItem_", 1, 5, {"Selected", SlotLock::kIcon, SlotLock::kLock}};
 
   int CurWeaponID() const { return _curWeaponID; }
 

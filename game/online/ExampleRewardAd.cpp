@@ -1,5 +1,7 @@
 #include "game/online/ExampleRewardAd.h"
 
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/AdSdk.h"
@@ -7,6 +9,7 @@
 #include "engine/sdk/RewardVideoAd.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
+#include "game/foundation/GameUtil.h"
 #include "game/online/AppDownloadListener.h"
 #include "game/online/Example.h"
 
@@ -105,6 +108,10 @@ std::string ExampleRewardAd::ExtraInfoText(
 void ExampleRewardAd::RewardVideoAdListener::onError(int /*code*/, const std::string& message) {
   engine::Log::error(P, "OnRewardError:", message, " on main thread:", onMain());
   status(example, "OnRewardError: " + message);
+  // The status line is for whoever debugs the service; the player is told in words
+  // why nothing plays (tips go out on the main thread only).
+  if (std::this_thread::get_id() == Example::MainThreadId)
+    GameUtil::ShowTips(kLoadFailedTip);
 }
 
 void ExampleRewardAd::RewardVideoAdListener::onRewardVideoAdLoad(

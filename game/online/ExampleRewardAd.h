@@ -14,6 +14,9 @@ class Example;
 // through the listeners below, one set per load or show.
 class ExampleRewardAd {
  public:
+  // The tip a player gets when a video cannot be loaded.
+  static constexpr const char* kLoadFailedTip = "视频加载失败，请稍后再试";
+
   // Disposes a stored video first. `isM` has no effect.
   static void LoadReward(Example& example, bool isM);
   static void ShowReward(Example& example);

@@ -22,6 +22,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/TextFormat.h"
 #include "game/foundation/UIManager.h"
+#include "game/menus/KeyPress.h"
 #include "game/menus/PausePanel.h"
 #include "game/menus/ResurrectionPanel.h"
 #include "game/race/Empty4Raycast.h"
@@ -345,6 +346,7 @@ void BattlePanel::update() {
   if (flow.Mode != 3)
     ShowHeight();
   CheckDebugKeys();
+  CheckPlayerKeys();
 
   _linliTime -= dt;
   SpiritualPower->setFillAmount(_linliTime / _linliTimeMax);
@@ -387,6 +389,20 @@ void BattlePanel::CheckDebugKeys() {
     engine::ScreenCapture::captureScreenshot(
         std::to_string(engine::WallClock::localMillisecondsSinceYearOne()) + "Screenshot.png");
   }
+}
+
+void BattlePanel::CheckPlayerKeys() {
+  using engine::Input;
+  using engine::Key;
+  // Each key presses its button as a tap would, so it keeps the button's rules: the
+  // dash's cooldown, no dash in Task runs (its button is hidden there), lanes only
+  // in Task runs, nothing while a dialog lies over the panel.
+  if (Input::getKeyDown(Key::Space))
+    KeyPress::Click(*BtnSkill);
+  if (Input::getKeyDown(Key::Left) || Input::getKeyDown(Key::A))
+    KeyPress::Click(*BtnLeft);
+  if (Input::getKeyDown(Key::Right) || Input::getKeyDown(Key::D))
+    KeyPress::Click(*BtnRight);
 }
 
 void BattlePanel::RollStoneCounter(float dt) {

@@ -156,6 +156,7 @@ class BattlePanel : public UIPanelBase {
   void ShowCloudLook();
   void ShowHeight();
   void CheckDebugKeys();
+  void CheckPlayerKeys();
   void RollStoneCounter(float dt);
   void DrawInStones(bool big);
   bool HitHiddenWeapon();

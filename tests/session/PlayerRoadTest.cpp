@@ -36,10 +36,10 @@ int StonesOf(const std::string& shown) {
 void ExpectTheLobby(const Picture& lobby, const std::string& what) {
   SCOPED_TRACE(what);
   EXPECT_GT(lobby.colourCount({0, 0, 1080, 1920}), 60) << "not a blank screen";
-  EXPECT_GT(lobby.shareLike({300, 510, 480, 100}, kGold, 0.35f), 0.5f) << "进入";
+  EXPECT_GT(lobby.shareLike({300, 470, 480, 100}, kGold, 0.35f), 0.5f) << "进入";
   EXPECT_GT(lobby.colourCount({90, 1040, 900, 500}), 30) << "the map's picture";
   EXPECT_LT(Picture::brightness(lobby.mean({0, 1740, 660, 160})), 0.35f) << "the header";
-  EXPECT_GT(lobby.shareLike({720, 1790, 60, 60}, kJade, 0.35f), 0.2f) << "the header's stone";
+  EXPECT_GT(lobby.shareLike({758, 1714, 60, 60}, kJade, 0.35f), 0.2f) << "the header's stone";
 }
 
 class PlayerRoad : public ::testing::Test {
@@ -79,7 +79,7 @@ class PlayerRoad : public ::testing::Test {
     ExpectTheLobby(picture("lobby-again"), "lobby again");
     Picture flight = picture("flight");
     EXPECT_GT(flight.colourCount({0, 0, 1080, 1920}), 60);
-    EXPECT_GT(flight.shareLike({160, 1830, 340, 16}, kJade, 0.4f), 0.5f) << "spirit power";
+    EXPECT_GT(flight.shareLike({160, 1714, 340, 16}, kJade, 0.4f), 0.5f) << "spirit power";
     Picture pause = picture("pause");
     EXPECT_GT(pause.shareLike({300, 890, 480, 80}, kGold, 0.35f), 0.5f) << "继续飞行";
     EXPECT_LT(Picture::brightness(pause.mean({200, 1120, 680, 60})), 0.3f) << "the dialog";

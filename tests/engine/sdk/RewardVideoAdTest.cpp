@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Input.h"
 #include "engine/core/Settings.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Engine.h"
@@ -123,6 +124,20 @@ TEST_F(RewardVideo, ClosedEarlyIsASkipWithoutReward) {
   ad->overlay()->closeButton().click();
   seconds(2);
   EXPECT_EQ(journal, (Journal{"first:show", "first:skip", "first:close"}));
+}
+
+TEST_F(RewardVideo, EscapeIsTheCloseButtonAndTakesThePress) {
+  auto ad = video();
+  ad->showRewardVideoAd();
+  seconds(0.5);
+  engine::Input::pressKey(engine::Key::Escape);
+  engine.runFrames(1);
+  EXPECT_FALSE(engine::Input::takeKeyDown(engine::Key::Escape))
+      << "taken by the video, so nothing under it closes too";
+  engine::Input::releaseKey(engine::Key::Escape);
+  seconds(2);
+  EXPECT_EQ(journal, (Journal{"first:show", "first:skip", "first:close"}));
+  EXPECT_EQ(ad->overlay(), nullptr);
 }
 
 TEST_F(RewardVideo, ASecondVideoIsOfferedAfterTheFirstAndReportedApart) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
@@ -11,6 +15,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTargetPool.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/ui/Canvas.h"
 #include "game/effects/BlurBackground.h"
 #include "game/effects/VolumeCloud.h"
 #include "tests/game/support/GameFixture.h"
@@ -128,6 +133,59 @@ TEST_F(OffscreenEffects, TheBlurredBackgroundIsSmootherThanItsSource) {
   engine::Color middle = blurred.pixel(67, 120);
   EXPECT_NEAR(middle.r, 0.5f, 0.15f) << "white and black stripes blur to grey";
   pool.release(plain);
+}
+
+// Runs `open` in its update, after the frame's start steps, as a routine or another
+// panel opens a panel during a run.
+class OpenInUpdate : public engine::Component {
+  ENGINE_COMPONENT(OpenInUpdate)
+ public:
+  std::function<void()> open;
+
+ protected:
+  void update() override {
+    if (auto f = std::exchange(open, nullptr))
+      f();
+  }
+};
+
+// A panel: the blurred backdrop, and over it a white cover of the whole screen.
+const char* kCoveredPanel = R"({
+  "name": "Covered", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}],
+  "children": [
+    {"name": "Backdrop", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+      {"type": "RawImage", "raycastTarget": false},
+      {"type": "BlurBackground", "BlurImage": "Backdrop", "BlurMaterial": "Materials/BlurBackground"}]},
+    {"name": "Cover", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+      {"type": "Image", "color": [1, 1, 1, 1], "raycastTarget": false}]}
+  ]
+})";
+
+TEST_F(OffscreenEffects, APanelOpenedAfterTheStartStepsBlursTheGameNotItself) {
+  auto& camera = engine::GameObject::create("Camera").addComponent<engine::Camera>();
+  camera.clear = engine::CameraClear::SolidColor;
+  camera.backgroundColor = engine::Color{0.8f, 0.1f, 0.1f, 1};
+  engine::GameObject& canvas = engine::GameObject::create("Canvas");
+  canvas.addComponent<engine::ui::Canvas>();
+  engine->runFrames(2);
+  engine::GameObject* panel = nullptr;
+  auto& opener = engine::GameObject::create("Opener").addComponent<OpenInUpdate>();
+  engine->runFrames(1);
+  opener.open = [&] {
+    panel = &engine::Resources::instantiateDescription(engine::Json::parse(kCoveredPanel),
+                                                       &canvas.transform());
+  };
+  engine->runFrames(3);  // drawn with its cover, then started
+  ASSERT_NE(panel, nullptr);
+  auto* blur = panel->transform().find("Backdrop")->gameObject().getComponent<BlurBackground>();
+  ASSERT_NE(blur->resultTexture(), nullptr);
+  engine::Image still;
+  renderer->device().readTarget(*blur->resultTexture(), still);
+  engine::Color middle = still.pixel(still.width() / 2, still.height() / 2);
+  EXPECT_GT(middle.r, 0.6f) << "the red game behind the panel";
+  EXPECT_LT(middle.g, 0.3f) << "not the panel's white cover";
 }
 
 }  // namespace

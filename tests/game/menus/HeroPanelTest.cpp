@@ -27,6 +27,18 @@ class Heroes : public LobbyFixture {
     return out;
   }
   float gauge() { return heroes().GetControl<engine::ui::Image>("SpiritualPower")->fillAmount(); }
+  // The slots that show their lock, '1' each; a locked slot's picture is dimmed.
+  std::string locks() {
+    std::string out;
+    for (int i = 1; i <= 3; ++i) {
+      const auto& slot = heroes().BtnComItem_[i];
+      const bool locked = slot.Child("Lock").activeSelf();
+      const float tint = slot.Child("Icon").getComponent<engine::ui::Image>()->color().r;
+      EXPECT_EQ(locked, tint < 0.9f) << "slot " << i << ": dimmed exactly while locked";
+      out += locked ? '1' : '0';
+    }
+    return out;
+  }
   std::vector<int> stats(int heroID) {
     const HeroData& h = *ConfigManger::Instance().GetHeroData(heroID);
     return {h.Property_1, h.Property_2, h.Property_3, h.Property_4};
@@ -149,8 +161,11 @@ TEST_F(Heroes, UnlockByStonesOrVideoThenEquipRefreshesTheLobbyHeader) {
   open<LobbyPanel>(UILayer_Enum::Middle);
   click(*panel<LobbyPanel>(), "BtnHero");
   TipLog tips;
+  EXPECT_EQ(locks(), "011") << "a fresh save owns the first hero";
   click(heroes(), "BtnComItem_3");
+  EXPECT_EQ(locks(), "011") << "showing a hero does not unlock it";
   click(heroes(), "BtnUnLock2");
+  EXPECT_EQ(locks(), "010");
   EXPECT_EQ(saved().CurMoney, 10000);
   EXPECT_EQ(saved().HeroDataList.back().ID, 3);
   EXPECT_EQ(buttons(), "0100") << "owned, not equipped";
@@ -161,6 +176,7 @@ TEST_F(Heroes, UnlockByStonesOrVideoThenEquipRefreshesTheLobbyHeader) {
   EXPECT_EQ(video->requests, 1);
   tips.tips.clear();
   watchVideo();
+  EXPECT_EQ(locks(), "000");
   EXPECT_EQ(saved().HeroDataList.back().ID, 2);
   EXPECT_EQ(buttons(), "0100");
   EXPECT_TRUE(tips.tips.empty()) << "a video unlock shows no tip";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/AddMoneyPanel.h"
 #include "game/menus/LobbyPanel.h"
@@ -20,6 +21,18 @@ class Swords : public LobbyFixture {
     return out;
   }
   engine::Transform& root() { return *swords().WeaponRoot; }
+  // The slots that show their lock, '1' each; a locked slot's picture is dimmed.
+  std::string locks() {
+    std::string out;
+    for (int i = 1; i <= 5; ++i) {
+      const auto& slot = swords().BtnComItem_[i];
+      const bool locked = slot.Child("Lock").activeSelf();
+      const float tint = slot.Child("Icon").getComponent<engine::ui::Image>()->color().r;
+      EXPECT_EQ(locked, tint < 0.9f) << "slot " << i << ": dimmed exactly while locked";
+      out += locked ? '1' : '0';
+    }
+    return out;
+  }
   WeaponUI* preview() {
     engine::Transform& r = root();
     return r.childCount() == 1 ? r.child(0)->gameObject().getComponent<WeaponUI>() : nullptr;
@@ -68,14 +81,17 @@ TEST_F(Swords, UnlockByStonesOrVideoAndEquipWithoutTouchingTheHeader) {
   open<LobbyPanel>(UILayer_Enum::Middle);
   click(*panel<LobbyPanel>(), "BtnWeapon");
   TipLog tips;
+  EXPECT_EQ(locks(), "01111") << "a fresh save owns the first sword";
   click(swords(), "BtnComItem_2");
   click(swords(), "BtnUnLock2");
+  EXPECT_EQ(locks(), "00111");
   EXPECT_EQ(saved().CurMoney, 1000);
   EXPECT_EQ(saved().WeaponDataList.back().ID, 2);
   EXPECT_EQ(buttons(), "0100");
   click(swords(), "BtnComItem_3");
   click(swords(), "BtnUnLock");
   watchVideo();
+  EXPECT_EQ(locks(), "00011");
   EXPECT_EQ(saved().WeaponDataList.back().ID, 3);
   EXPECT_EQ(buttons(), "0100");
   click(swords(), "BtnReplace");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
@@ -135,13 +137,16 @@ TEST_F(ExampleTest, AnEarlyCloseOrALoadErrorPaysNothingAndTheRewardStaysPending)
     const char* name;
     int loadError;
     const char* status;
+    std::vector<std::string> tips;  // a failed load is told in words, not only in the status
   };
-  for (Case c : {Case{"closed early", 0, "rewardVideoAd close"},
-                 Case{"load error", 50001, "OnRewardError: no fill"}}) {
+  for (const Case& c :
+       {Case{"closed early", 0, "rewardVideoAd close", {}},
+        Case{"load error", 50001, "OnRewardError: no fill", {ExampleRewardAd::kLoadFailedTip}}}) {
     SCOPED_TRACE(c.name);
     engine::Settings::set("ads.loadErrorCode", c.loadError);
     engine::Settings::set("ads.loadErrorMessage", "no fill");
     Example& example = registeredFront();
+    TipLog tips;
     int paid = 0;
     int before = money();
     SenceManger::Instance().LoadRewardAd([&] { ++paid; });
@@ -153,6 +158,7 @@ TEST_F(ExampleTest, AnEarlyCloseOrALoadErrorPaysNothingAndTheRewardStaysPending)
     }
     engine->runFrames(30);
     EXPECT_EQ(status(example), c.status);
+    EXPECT_EQ(tips.tips, c.tips);
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(money(), before);
     SenceManger::Instance().OnVideoComplete();  // a later completion runs it

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/NullGraphicsDevice.h"
+#include "engine/render/RenderModule.h"
+#include "game/effects/FPSDisplay.h"
+#include "tests/game/support/GameFixture.h"
+
+// The frame-time label as a player reads it: the right rate from a new scene's
+// first frame on, its dark letters over a light outline, and all of it inside the
+// corner that the panels leave free.
+
+namespace {
+
+class FrameTimeLabel : public GameFixture {};
+
+class FrameTimeLabelPicture : public GameFixture {
+ protected:
+  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
+  void SetUp() override {
+    GameFixture::SetUp();
+    renderer = engine->module<engine::RenderModule>();
+    if (!renderer->drawsPixels())
+      GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
+  }
+  // A frame of plain `background` with the label over it.
+  engine::Image Frame(engine::Color background) {
+    camera->backgroundColor = background;
+    engine->runFrames(2);
+    engine::Image picture;
+    renderer->device().readFrame(picture);
+    return picture;
+  }
+
+  engine::RenderModule* renderer = nullptr;
+  engine::Camera* camera = nullptr;
+};
+
+float Brightness(engine::Color c) {
+  return (c.r + c.g + c.b) / 3.0f;
+}
+
+}  // namespace
+
+TEST_F(FrameTimeLabel, ANewDisplayReadsItsFirstFrameNotTenTimesTheRate) {
+  auto& display = engine::GameObject::create("FrameTime").addComponent<FPSDisplay>();
+  engine->frame(1.0 / 30);
+  EXPECT_EQ(FPSDisplay::LabelText(display.deltaTime), "33.3 ms (30 fps)");
+  // From then on it smooths: one slow frame moves it a tenth of the way.
+  engine->frame(0.1 + 1.0 / 30);
+  EXPECT_NEAR(display.deltaTime, 1.0f / 30 + 0.01f, 1e-4f);
+}
+
+TEST_F(FrameTimeLabel, TheDarkLabelIsDrawnLastOverALightOutline) {
+  engine::GameObject::create("FrameTime").addComponent<FPSDisplay>();
+  engine->runFrames(3);
+  auto& device =
+      static_cast<engine::NullGraphicsDevice&>(engine->module<engine::RenderModule>()->device());
+  const auto& texts = device.nullDraw2D().texts();
+  ASSERT_EQ(texts.size(), 9u);
+  const engine::Rect box = FPSDisplay::LabelBox(540, 960);
+  const float o = FPSDisplay::OutlineWidth(960);
+  for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+    EXPECT_EQ(texts[i].text, texts.back().text);
+    EXPECT_GT(Brightness(texts[i].style.color), 0.9f) << "outline " << i;
+    EXPECT_LE(std::abs(texts[i].box.x - box.x), o + 1e-4f);
+    EXPECT_LE(std::abs(texts[i].box.y - box.y), o + 1e-4f);
+  }
+  EXPECT_EQ(texts.back().style.color.b, 0.5f) << "the label keeps its dark blue";
+  EXPECT_EQ(texts.back().box.x, box.x);
+  EXPECT_EQ(texts.back().box.y, box.y);
+}
+
+TEST_F(FrameTimeLabelPicture, TheLettersStayInTheirCornerAndReadOnDarkAndLight) {
+  camera = &engine::GameObject::create("Camera").addComponent<engine::Camera>();
+  camera->clear = engine::CameraClear::SolidColor;
+  engine::GameObject::create("FrameTime").addComponent<FPSDisplay>();
+  const engine::Rect corner =
+      FPSDisplay::TextBox(engine::Screen::width(), engine::Screen::height());
+  struct Case {
+    engine::Color background;
+    bool needsOutline;  // dark letters on a dark ground are read by their outline
+  };
+  for (Case c : {Case{{0.06f, 0.07f, 0.12f, 1}, true}, Case{engine::Color::white(), false}}) {
+    const engine::Color background = c.background;
+    SCOPED_TRACE(Brightness(background));
+    engine::Image picture = Frame(background);
+    int dark = 0, light = 0, outside = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        engine::Color p = picture.pixel(x, y);
+        float d = std::abs(p.r - background.r) + std::abs(p.g - background.g) +
+                  std::abs(p.b - background.b);
+        if (d < 0.1f)
+          continue;
+        const float up = static_cast<float>(picture.height() - 1 - y);  // stored from the top
+        if (x >= corner.xMax() || up < corner.y)
+          ++outside;
+        if (p.b > p.r + 0.25f && Brightness(p) < 0.35f)
+          ++dark;  // the label's dark blue
+        if (Brightness(p) > 0.8f)
+          ++light;
+      }
+    }
+    EXPECT_EQ(outside, 0) << "letters outside " << corner.width << " x " << corner.height;
+    EXPECT_GT(dark, 200) << "the dark blue letters";
+    if (c.needsOutline) {
+      EXPECT_GT(light, 200) << "the light outline around them";
+    }
+  }
+}
