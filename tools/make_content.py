@@ -149,16 +149,28 @@ def item_templates():
         obj("Ring", [mesh("cylinder", unlit([0.6, 1.0, 0.8, 0.25], transparent=True), radius=1.8,
                           height=0.08)], rotation=[90, 0, 0]),
     ], layer=ITEM))
-    spikes = [obj("Core", [mesh("sphere", lit([0.25, 0.05, 0.05, 1]), radius=0.55, segments=8, rings=6)])]
-    for i, rot in enumerate([[0, 0, 0], [180, 0, 0], [90, 0, 0], [-90, 0, 0], [0, 0, 90], [0, 0, -90]]):
-        spikes.append(obj("Spike_%d" % i, [mesh("cone", lit([0.85, 0.1, 0.1, 1]), radius=0.22, height=1.1)],
-                          rotation=rot, position=[0, 0, 0]))
+    # The two things of a Task lane must be told apart at a glance, also far ahead:
+    # a hazard is a black ball bristling with long red spikes, a task item a round
+    # golden lantern in a soft glow.
+    spikes = [obj("Core", [mesh("sphere", lit([0.08, 0.06, 0.07, 1]), radius=0.6, segments=8, rings=6)])]
+    axes = [[0, 0, 0], [180, 0, 0], [90, 0, 0], [-90, 0, 0], [0, 0, 90], [0, 0, -90],
+            [45, 45, 0], [45, -45, 0], [45, 135, 0], [45, -135, 0],
+            [135, 45, 0], [135, -45, 0], [135, 135, 0], [135, -135, 0]]
+    for i, rot in enumerate(axes):
+        # A cone is centred on its object: each one stands out from the core along its axis.
+        spikes.append(obj("Spike_%d" % i, rotation=rot, children=[
+            obj("Cone", [mesh("cone", unlit([0.95, 0.08, 0.05, 1]), radius=0.2, height=1.4)],
+                position=[0, 1.15, 0])]))
     write("Prefabs/Item/HiddenWeapon", obj("HiddenWeapon", [trigger_sphere(1.4), {"type": "HiddenWeapon"}],
                                            spikes, layer=ITEM))
     write("Prefabs/Item/TaskItem", obj("TaskItem", [trigger_sphere(1.5), {"type": "TaskItem"}], [
-        obj("Lantern", [mesh("cylinder", unlit([1.0, 0.6, 0.2, 1]), radius=0.45, height=0.8)]),
-        obj("Cap", [mesh("cone", lit([0.5, 0.1, 0.1, 1]), radius=0.55, height=0.35)], position=[0, 0.55, 0]),
-        obj("Base", [mesh("cylinder", lit([0.5, 0.1, 0.1, 1]), radius=0.5, height=0.1)], position=[0, -0.45, 0]),
+        obj("Lantern", [mesh("sphere", unlit([1.0, 0.86, 0.3, 1]), radius=0.55, segments=12, rings=8)],
+            scale=[1, 1.2, 1]),
+        obj("Cap", [mesh("cylinder", unlit([1.0, 0.97, 0.8, 1]), radius=0.3, height=0.14)], position=[0, 0.68, 0]),
+        obj("Tassel", [mesh("cylinder", unlit([1.0, 0.97, 0.8, 1]), radius=0.08, height=0.4)],
+            position=[0, -0.8, 0]),
+        obj("Glow", [mesh("sphere", unlit([1.0, 0.9, 0.45, 0.28], transparent=True), radius=1.1,
+                          segments=12, rings=8)]),
     ], layer=ITEM))
 
 
