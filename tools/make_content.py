@@ -202,8 +202,10 @@ def scenery_templates():
 # ---------------------------------------------------------------- scene root
 
 def scene_root():
+    # The rivals write their paths into these lines; they are a developer's aid and
+    # ship hidden, so no path hangs over the map in a race or in any later run.
     line = lambda name, color: obj(name, [{"type": "LineRenderer", "positions": [], "width": 0.35,
-                                           "color": color, "useWorldSpace": True,
+                                           "color": color, "useWorldSpace": True, "enabled": False,
                                            "material": unlit(color, transparent=True)}])
     return obj("SceneRoot", children=[
         obj("WeaponRoot", [
