@@ -259,6 +259,40 @@ def route_points(seed, count=16, z0=-215.0, z1=215.0, swing=60.0, base=42.0, ris
     return points
 
 
+def task_route(seed, spacing=10.0, leg_x=110.0, south=-215.0, north=108.0, swing=16.0, base=42.0,
+               rise=8.0):
+    """The main line of a Task run: up one side of the arena, round a wide bend and
+    back down the other side, a point every `spacing` units. Long enough for far more
+    than the hundred task items a run asks for, and bent gently enough that the lanes
+    beside it stay parallel and the rail ahead stays in the camera's view."""
+    side = 1 if seed % 2 else -1
+    steps = 400
+    fine = []
+    for i in range(steps + 1):  # up the first side, swaying a little
+        t = i / steps
+        sway = swing * math.sin(math.pi * t) ** 2 * math.sin(1.5 * math.pi * t + seed)
+        fine.append((-side * leg_x + sway, south + (north - south) * t))
+    for i in range(1, steps + 1):  # the bend, a half circle
+        a = math.pi * i / steps
+        fine.append((-side * leg_x * math.cos(a), north + leg_x * math.sin(a)))
+    end = south + 15.0
+    for i in range(1, steps + 1):  # back down the other side
+        t = i / steps
+        sway = swing * math.sin(math.pi * t) ** 2 * math.sin(1.5 * math.pi * t + 1.3 * seed)
+        fine.append((side * leg_x + sway, north + (end - north) * t))
+    kept, along, gone, total = [fine[0]], [0.0], 0.0, 0.0
+    for a, b in zip(fine, fine[1:]):
+        d = math.hypot(b[0] - a[0], b[1] - a[1])
+        gone += d
+        total += d
+        if gone >= spacing or b is fine[-1]:
+            kept.append(b)
+            along.append(total)
+            gone = 0.0
+    return [r3([x, base + rise * math.sin(2 * math.pi * s / 300.0 + 0.7 * seed), z])
+            for (x, z), s in zip(kept, along)]
+
+
 def lanes(points, offset=6.0):
     left, right = [], []
     for i, p in enumerate(points):
@@ -406,7 +440,7 @@ def map_scene(name, m):
     objects.append(obj("RaceLineRoot", children=[
         line_object("Route_%d" % (i + 1), route_points(seed + i, swing=40 + 15 * i), [1.0, 0.85, 0.3, 0.7])
         for i in range(3)]))
-    main = route_points(seed + 7, count=18, swing=35, rise=10)
+    main = task_route(seed)
     left, right = lanes(main)
     objects.append(obj("TaskLineRoot", children=[
         line_object("Lane_1", left, [0.6, 0.9, 1.0, 0.5]),
