@@ -228,9 +228,16 @@ def scene_root():
             obj("Beam", [mesh("box", lit([0.3, 0.15, 0.1, 1]), size=[18, 1.2, 1.4])], position=[0, 8.3, 0]),
             obj("Veil", [mesh("box", unlit([1.0, 0.9, 0.5, 0.18], transparent=True), size=[13, 15, 0.1])]),
         ], layer=ITEM, active=False),  # shown by the first run that has an end point
-        obj("VirtualCameraTask", [{"type": "VirtualCamera", "priority": 20, "follow": "TaskFollow",
-                                   "lookAt": "TaskFollow", "followOffset": [0, 5, -12], "followSpace": 1,
-                                   "damping": [0.25, 0.25, 0.25], "lookAtOffset": [0, 1, 8]}], active=False),
+        # Behind and above the rail, turned with its heading (the race panel keeps
+        # "TaskFollow" facing along the rail), leaning half-way toward the rider's
+        # lane: the rider stays well inside the portrait screen on every lane, and the
+        # camera looks down the rail so that what lies ahead on all three lanes shows
+        # well before the rider meets it.
+        obj("VirtualCameraTask", [{"type": "VirtualCamera", "priority": 20, "follow": "TaskCameraPivot",
+                                   "lookAt": "TaskCameraPivot", "followOffset": [0, 8, -17], "followSpace": 1,
+                                   "damping": [0.05, 0.1, 0.05], "lookAtOffset": [0, 0, 14]}], active=False),
+        obj("TaskCameraPivot", [{"type": "TaskCameraPivot", "rail": "TaskFollow", "rider": "WeaponRoot",
+                                 "share": 0.4}]),
         obj("TaskFollow"),
         obj("FollowCamera", [{"type": "VirtualCamera", "priority": 10, "follow": "WeaponRoot",
                               "lookAt": "WeaponRoot", "followOffset": [0, 2.6, -8.5], "followSpace": 1,
