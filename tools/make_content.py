@@ -229,8 +229,8 @@ def scene_root():
             obj("Veil", [mesh("box", unlit([1.0, 0.9, 0.5, 0.18], transparent=True), size=[13, 15, 0.1])]),
         ], layer=ITEM, active=False),  # shown by the first run that has an end point
         # Behind and above the rail, turned with its heading (the race panel keeps
-        # "TaskFollow" facing along the rail), leaning half-way toward the rider's
-        # lane: the rider stays well inside the portrait screen on every lane, and the
+        # "TaskFollow" facing along the rail), leaning part of the way toward the
+        # rider's lane: the rider stays well inside the portrait screen on every lane, the
         # camera looks down the rail so that what lies ahead on all three lanes shows
         # well before the rider meets it.
         obj("VirtualCameraTask", [{"type": "VirtualCamera", "priority": 20, "follow": "TaskCameraPivot",
@@ -288,11 +288,12 @@ def task_route(seed, spacing=10.0, leg_x=110.0, south=-215.0, north=108.0, swing
         sway = swing * math.sin(math.pi * t) ** 2 * math.sin(1.5 * math.pi * t + 1.3 * seed)
         fine.append((side * leg_x + sway, north + (end - north) * t))
     kept, along, gone, total = [fine[0]], [0.0], 0.0, 0.0
-    for a, b in zip(fine, fine[1:]):
+    for i in range(1, len(fine)):
+        a, b = fine[i - 1], fine[i]
         d = math.hypot(b[0] - a[0], b[1] - a[1])
         gone += d
         total += d
-        if gone >= spacing or b is fine[-1]:
+        if gone >= spacing or i == len(fine) - 1:
             kept.append(b)
             along.append(total)
             gone = 0.0
