@@ -24,7 +24,6 @@ constexpr float kHazardReach = 3.0f;  // how near a hidden weapon on the rider's
 constexpr float kWarning = 1.5f;      // seconds a hazard must show before the rider meets it
 constexpr float kLastLook = 0.5f;     // ... which one two lanes away may shorten by this
 constexpr int kTopLevel = 10;         // the result panel raises a map's level no higher
-constexpr int kMaps = 8;
 // The rider's place on the screen keeps this share of the width from either edge:
 // a whole rider, never cut by the edge, with room to see what is beside it.
 constexpr float kRiderMargin = 0.12f;
@@ -134,61 +133,62 @@ class TaskRun : public racetest::RaceFixture {
   }
 };
 
+// The same on each of the shipped maps in turn.
+class TaskRunOnMap : public TaskRun, public ::testing::WithParamInterface<int> {};
+
 }  // namespace
 
 // On each lane from the start to the end of the rail, at the lowest map level and at
 // the top one (the fastest rail): every hazard, on any lane, shows on the screen, clear
 // of the controls, from 1.5 s before the rider reaches it, and the rider shows, from
 // its feet to its head, all the way.
-TEST_F(TaskRun, HazardsShowOneAndAHalfSecondsAheadAndTheRiderStaysInViewOnEveryLane) {
-  for (int mapId = 1; mapId <= kMaps; ++mapId) {
-    for (int level : {0, kTopLevel}) {
-      for (int lane = 1; lane <= 3; ++lane) {
-        SCOPED_TRACE("map " + std::to_string(mapId) + ", level " + std::to_string(level) +
-                     ", lane " + std::to_string(lane));
-        enterTask(mapId, level);
-        std::vector<Hazard> hazards = disarmHazards();
-        ASSERT_GE(hazards.size(), 3u);
-        const float warning = kWarning * railSpeed();
-        std::vector<bool> seen(hazards.size(), false);
-        int frames = 0, riderMissing = 0, hazardMissing = 0;
-        ASSERT_TRUE(engine->runUntil(
-            [&] {
-              if (!flow().Start)
-                return true;
-              stepToward(lane);
-              if (++frames < 3 || panel().taskLineIndex() != lane)
-                return false;  // the first frames: the camera settles, the lane changes
-              const std::vector<engine::Rect> covered = hud();
-              Vec3 feet = flow().WeaponRB->position();
-              if (!shows(feet, covered, kRiderMargin) ||
-                  !shows(feet + Vec3{0, 2.0f, 0}, covered, kRiderMargin))
-                ++riderMissing;
-              const float rider = riderAlong();
-              for (std::size_t i = 0; i < hazards.size(); ++i) {
-                const float ahead = along(hazards[i].at->position()) - rider;
-                // Two lanes away, a hazard may leave the screen's edge in the last
-                // half second: by then no lane change could meet it.
-                const bool far = std::abs(hazards[i].lane - lane) == 2;
-                const float until = far ? kLastLook * railSpeed() : kHazardReach;
-                if (ahead <= until || ahead > warning)
-                  continue;
-                seen[i] = true;
-                if (!shows(hazards[i].at->position(), covered, kHazardMargin) &&
-                    hazardMissing++ < 5) {
-                  ADD_FAILURE() << "hazard " << i << " on lane " << hazards[i].lane << ", " << ahead
-                                << " units ahead, is not in view";
-                }
+TEST_P(TaskRunOnMap, HazardsShowOneAndAHalfSecondsAheadAndTheRiderStaysInViewOnEveryLane) {
+  const int mapId = GetParam();
+  for (int level : {0, kTopLevel}) {
+    for (int lane = 1; lane <= 3; ++lane) {
+      SCOPED_TRACE("level " + std::to_string(level) + ", lane " + std::to_string(lane));
+      enterTask(mapId, level);
+      std::vector<Hazard> hazards = disarmHazards();
+      ASSERT_GE(hazards.size(), 3u);
+      const float warning = kWarning * railSpeed();
+      std::vector<bool> seen(hazards.size(), false);
+      int frames = 0, riderMissing = 0, hazardMissing = 0;
+      ASSERT_TRUE(engine->runUntil(
+          [&] {
+            if (!flow().Start)
+              return true;
+            stepToward(lane);
+            if (++frames < 3 || panel().taskLineIndex() != lane)
+              return false;  // the first frames: the camera settles, the lane changes
+            const std::vector<engine::Rect> covered = hud();
+            Vec3 feet = flow().WeaponRB->position();
+            if (!shows(feet, covered, kRiderMargin) ||
+                !shows(feet + Vec3{0, 2.0f, 0}, covered, kRiderMargin))
+              ++riderMissing;
+            const float rider = riderAlong();
+            for (std::size_t i = 0; i < hazards.size(); ++i) {
+              const float ahead = along(hazards[i].at->position()) - rider;
+              // Two lanes away, a hazard may leave the screen's edge in the last
+              // half second: by then no lane change could meet it.
+              const bool far = std::abs(hazards[i].lane - lane) == 2;
+              const float until = far ? kLastLook * railSpeed() : kHazardReach;
+              if (ahead <= until || ahead > warning)
+                continue;
+              seen[i] = true;
+              if (!shows(hazards[i].at->position(), covered, kHazardMargin) &&
+                  hazardMissing++ < 5) {
+                ADD_FAILURE() << "hazard " << i << " on lane " << hazards[i].lane << ", " << ahead
+                              << " units ahead, is not in view";
               }
-              return false;
-            },
-            30 * 120));
-        EXPECT_TRUE(flow().ReachEndPos);
-        EXPECT_EQ(riderMissing, 0) << "frames without the whole rider in view";
-        for (std::size_t i = 0; i < hazards.size(); ++i)
-          EXPECT_TRUE(seen[i]) << "hazard " << i << " was never checked";
-        closeResult();
-      }
+            }
+            return false;
+          },
+          30 * 120));
+      EXPECT_TRUE(flow().ReachEndPos);
+      EXPECT_EQ(riderMissing, 0) << "frames without the whole rider in view";
+      for (std::size_t i = 0; i < hazards.size(); ++i)
+        EXPECT_TRUE(seen[i]) << "hazard " << i << " was never checked";
+      closeResult();
     }
   }
 }
@@ -215,72 +215,74 @@ TEST_F(TaskRun, TheRiderStandsUprightOnTheScreenFromTheFirstFrame) {
   EXPECT_LT(worst, 10.0f) << "degrees from the screen's upright";
 }
 
-// Every map's Task, ridden as a player keen on the task rides it: onto the lane of
+// Each map's Task, ridden as a player keen on the task rides it: onto the lane of
 // the next task item, off a lane where a hidden weapon lies close ahead, one lane a
 // frame by the panel's buttons. The hundred items are collected before the rail
 // ends, the result panel says "任务完成" and the map's Task level rises.
-TEST_F(TaskRun, RiddenOnTheLanesOfItsItemsEveryMapsTaskIsCompleted) {
-  for (int mapId = 1; mapId <= kMaps; ++mapId) {
-    SCOPED_TRACE("map " + std::to_string(mapId));
-    enterTask(mapId, 0);
-    struct Mark {
-      engine::Ref<engine::Transform> at;
-      int lane;
-      float along;
-    };
-    std::vector<Mark> items, hazards;
-    for (const auto& t : flow().TaskItemList)
-      items.push_back(
-          {t, t->gameObject().getComponent<TaskItem>()->IndexLine, along(t->position())});
-    for (const auto& t : flow().HideWeaponList) {
-      hazards.push_back(
-          {t, t->gameObject().getComponent<HiddenWeapon>()->IndexLine, along(t->position())});
-    }
-    ASSERT_GE(items.size(), 130u) << "room for the hundred and for missed ones";
-    // Along the rail, not in the order of placement: an outer lane's items lag behind.
-    std::sort(items.begin(), items.end(),
-              [](const Mark& a, const Mark& b) { return a.along < b.along; });
-    // A lane is closed while a hidden weapon on it lies within its reach, or will
-    // within the next frame's travel.
-    auto closed = [&](int lane, float at) {
-      for (const Mark& h : hazards) {
-        if (h.lane == lane && h.along > at - kHazardReach - 0.5f &&
-            h.along < at + kHazardReach + 0.2f * railSpeed())
-          return true;
-      }
-      return false;
-    };
-    ASSERT_TRUE(engine->runUntil(
-        [&] {
-          if (!flow().Start || panel().dead())
-            return true;
-          const float at = riderAlong();
-          int want = panel().taskLineIndex();
-          for (const Mark& item : items) {
-            if (item.at && item.along > at - 2.0f) {
-              want = item.lane;
-              break;
-            }
-          }
-          const int now = panel().taskLineIndex();
-          const int next = now + (want > now ? 1 : (want < now ? -1 : 0));
-          if (next != now && !closed(next, at)) {
-            stepToward(want);
-          } else if (closed(now, at)) {
-            stepToward(!closed(now - 1, at) && now > 1 ? now - 1 : now + 1);
-          }
-          return false;
-        },
-        30 * 120));
-    ASSERT_FALSE(panel().dead());
-    EXPECT_TRUE(flow().ReachEndPos);
-    EXPECT_GE(flow().CurTaskItemCount, flow().NeedTaskItemCount);
-    ASSERT_TRUE(engine->runUntil([&] { return panelOpen("SettlementPanel"); }, 10));
-    engine->runFrames(1);
-    auto* result = UIManager::Instance().GetPanel<SettlementPanel>("SettlementPanel");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->GetControl<engine::ui::Text>("TxtTask")->text(), "任务完成");
-    EXPECT_EQ(ConfigManger::Instance().GetCurMapLv(3), 1);
-    closeResult();
+TEST_P(TaskRunOnMap, RiddenOnTheLanesOfItsItemsTheTaskIsCompleted) {
+  const int mapId = GetParam();
+  enterTask(mapId, 0);
+  struct Mark {
+    engine::Ref<engine::Transform> at;
+    int lane;
+    float along;
+  };
+  std::vector<Mark> items, hazards;
+  for (const auto& t : flow().TaskItemList)
+    items.push_back({t, t->gameObject().getComponent<TaskItem>()->IndexLine, along(t->position())});
+  for (const auto& t : flow().HideWeaponList) {
+    hazards.push_back(
+        {t, t->gameObject().getComponent<HiddenWeapon>()->IndexLine, along(t->position())});
   }
+  ASSERT_GE(items.size(), 130u) << "room for the hundred and for missed ones";
+  // Along the rail, not in the order of placement: an outer lane's items lag behind.
+  std::sort(items.begin(), items.end(),
+            [](const Mark& a, const Mark& b) { return a.along < b.along; });
+  // A lane is closed while a hidden weapon on it lies within its reach, or will
+  // within the next frame's travel.
+  auto closed = [&](int lane, float at) {
+    for (const Mark& h : hazards) {
+      if (h.lane == lane && h.along > at - kHazardReach - 0.5f &&
+          h.along < at + kHazardReach + 0.2f * railSpeed())
+        return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(engine->runUntil(
+      [&] {
+        if (!flow().Start || panel().dead())
+          return true;
+        const float at = riderAlong();
+        int want = panel().taskLineIndex();
+        for (const Mark& item : items) {
+          if (item.at && item.along > at - 2.0f) {
+            want = item.lane;
+            break;
+          }
+        }
+        const int now = panel().taskLineIndex();
+        const int next = now + (want > now ? 1 : (want < now ? -1 : 0));
+        if (next != now && !closed(next, at)) {
+          stepToward(want);
+        } else if (closed(now, at)) {
+          stepToward(!closed(now - 1, at) && now > 1 ? now - 1 : now + 1);
+        }
+        return false;
+      },
+      30 * 120));
+  ASSERT_FALSE(panel().dead());
+  EXPECT_TRUE(flow().ReachEndPos);
+  EXPECT_GE(flow().CurTaskItemCount, flow().NeedTaskItemCount);
+  ASSERT_TRUE(engine->runUntil([&] { return panelOpen("SettlementPanel"); }, 10));
+  engine->runFrames(1);
+  auto* result = UIManager::Instance().GetPanel<SettlementPanel>("SettlementPanel");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->GetControl<engine::ui::Text>("TxtTask")->text(), "任务完成");
+  EXPECT_EQ(ConfigManger::Instance().GetCurMapLv(3), 1);
+  closeResult();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, TaskRunOnMap, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Map" + std::to_string(info.param);
+                         });
