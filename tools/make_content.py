@@ -149,16 +149,28 @@ def item_templates():
         obj("Ring", [mesh("cylinder", unlit([0.6, 1.0, 0.8, 0.25], transparent=True), radius=1.8,
                           height=0.08)], rotation=[90, 0, 0]),
     ], layer=ITEM))
-    spikes = [obj("Core", [mesh("sphere", lit([0.25, 0.05, 0.05, 1]), radius=0.55, segments=8, rings=6)])]
-    for i, rot in enumerate([[0, 0, 0], [180, 0, 0], [90, 0, 0], [-90, 0, 0], [0, 0, 90], [0, 0, -90]]):
-        spikes.append(obj("Spike_%d" % i, [mesh("cone", lit([0.85, 0.1, 0.1, 1]), radius=0.22, height=1.1)],
-                          rotation=rot, position=[0, 0, 0]))
+    # The two things of a Task lane must be told apart at a glance, also far ahead:
+    # a hazard is a black ball bristling with long red spikes, a task item a round
+    # golden lantern in a soft glow.
+    spikes = [obj("Core", [mesh("sphere", lit([0.08, 0.06, 0.07, 1]), radius=0.6, segments=8, rings=6)])]
+    axes = [[0, 0, 0], [180, 0, 0], [90, 0, 0], [-90, 0, 0], [0, 0, 90], [0, 0, -90],
+            [45, 45, 0], [45, -45, 0], [45, 135, 0], [45, -135, 0],
+            [135, 45, 0], [135, -45, 0], [135, 135, 0], [135, -135, 0]]
+    for i, rot in enumerate(axes):
+        # A cone is centred on its object: each one stands out from the core along its axis.
+        spikes.append(obj("Spike_%d" % i, rotation=rot, children=[
+            obj("Cone", [mesh("cone", unlit([0.95, 0.08, 0.05, 1]), radius=0.2, height=1.4)],
+                position=[0, 1.15, 0])]))
     write("Prefabs/Item/HiddenWeapon", obj("HiddenWeapon", [trigger_sphere(1.4), {"type": "HiddenWeapon"}],
                                            spikes, layer=ITEM))
     write("Prefabs/Item/TaskItem", obj("TaskItem", [trigger_sphere(1.5), {"type": "TaskItem"}], [
-        obj("Lantern", [mesh("cylinder", unlit([1.0, 0.6, 0.2, 1]), radius=0.45, height=0.8)]),
-        obj("Cap", [mesh("cone", lit([0.5, 0.1, 0.1, 1]), radius=0.55, height=0.35)], position=[0, 0.55, 0]),
-        obj("Base", [mesh("cylinder", lit([0.5, 0.1, 0.1, 1]), radius=0.5, height=0.1)], position=[0, -0.45, 0]),
+        obj("Lantern", [mesh("sphere", unlit([1.0, 0.86, 0.3, 1]), radius=0.55, segments=12, rings=8)],
+            scale=[1, 1.2, 1]),
+        obj("Cap", [mesh("cylinder", unlit([1.0, 0.97, 0.8, 1]), radius=0.3, height=0.14)], position=[0, 0.68, 0]),
+        obj("Tassel", [mesh("cylinder", unlit([1.0, 0.97, 0.8, 1]), radius=0.08, height=0.4)],
+            position=[0, -0.8, 0]),
+        obj("Glow", [mesh("sphere", unlit([1.0, 0.9, 0.45, 0.28], transparent=True), radius=1.1,
+                          segments=12, rings=8)]),
     ], layer=ITEM))
 
 
@@ -190,8 +202,10 @@ def scenery_templates():
 # ---------------------------------------------------------------- scene root
 
 def scene_root():
+    # The rivals write their paths into these lines; they are a developer's aid and
+    # ship hidden, so no path hangs over the map in a race or in any later run.
     line = lambda name, color: obj(name, [{"type": "LineRenderer", "positions": [], "width": 0.35,
-                                           "color": color, "useWorldSpace": True,
+                                           "color": color, "useWorldSpace": True, "enabled": False,
                                            "material": unlit(color, transparent=True)}])
     return obj("SceneRoot", children=[
         obj("WeaponRoot", [
@@ -214,9 +228,16 @@ def scene_root():
             obj("Beam", [mesh("box", lit([0.3, 0.15, 0.1, 1]), size=[18, 1.2, 1.4])], position=[0, 8.3, 0]),
             obj("Veil", [mesh("box", unlit([1.0, 0.9, 0.5, 0.18], transparent=True), size=[13, 15, 0.1])]),
         ], layer=ITEM, active=False),  # shown by the first run that has an end point
-        obj("VirtualCameraTask", [{"type": "VirtualCamera", "priority": 20, "follow": "TaskFollow",
-                                   "lookAt": "TaskFollow", "followOffset": [0, 5, -12], "followSpace": 1,
-                                   "damping": [0.25, 0.25, 0.25], "lookAtOffset": [0, 1, 8]}], active=False),
+        # Behind and above the rail, turned with its heading (the race panel keeps
+        # "TaskFollow" facing along the rail), leaning part of the way toward the
+        # rider's lane: the rider stays well inside the portrait screen on every lane, the
+        # camera looks down the rail so that what lies ahead on all three lanes shows
+        # well before the rider meets it.
+        obj("VirtualCameraTask", [{"type": "VirtualCamera", "priority": 20, "follow": "TaskCameraPivot",
+                                   "lookAt": "TaskCameraPivot", "followOffset": [0, 8, -17], "followSpace": 1,
+                                   "damping": [0.05, 0.1, 0.05], "lookAtOffset": [0, 0, 14]}], active=False),
+        obj("TaskCameraPivot", [{"type": "TaskCameraPivot", "rail": "TaskFollow", "rider": "WeaponRoot",
+                                 "share": 0.4}]),
         obj("TaskFollow"),
         obj("FollowCamera", [{"type": "VirtualCamera", "priority": 10, "follow": "WeaponRoot",
                               "lookAt": "WeaponRoot", "followOffset": [0, 2.6, -8.5], "followSpace": 1,
@@ -243,6 +264,41 @@ def route_points(seed, count=16, z0=-215.0, z1=215.0, swing=60.0, base=42.0, ris
         y = base + rise * math.sin(t * math.pi * 3.0 + seed * 0.7)
         points.append(r3([x, y, z]))
     return points
+
+
+def task_route(seed, spacing=10.0, leg_x=110.0, south=-215.0, north=108.0, swing=16.0, base=42.0,
+               rise=8.0):
+    """The main line of a Task run: up one side of the arena, round a wide bend and
+    back down the other side, a point every `spacing` units. Long enough for far more
+    than the hundred task items a run asks for, and bent gently enough that the lanes
+    beside it stay parallel and the rail ahead stays in the camera's view."""
+    side = 1 if seed % 2 else -1
+    steps = 400
+    fine = []
+    for i in range(steps + 1):  # up the first side, swaying a little
+        t = i / steps
+        sway = swing * math.sin(math.pi * t) ** 2 * math.sin(1.5 * math.pi * t + seed)
+        fine.append((-side * leg_x + sway, south + (north - south) * t))
+    for i in range(1, steps + 1):  # the bend, a half circle
+        a = math.pi * i / steps
+        fine.append((-side * leg_x * math.cos(a), north + leg_x * math.sin(a)))
+    end = south + 15.0
+    for i in range(1, steps + 1):  # back down the other side
+        t = i / steps
+        sway = swing * math.sin(math.pi * t) ** 2 * math.sin(1.5 * math.pi * t + 1.3 * seed)
+        fine.append((side * leg_x + sway, north + (end - north) * t))
+    kept, along, gone, total = [fine[0]], [0.0], 0.0, 0.0
+    for i in range(1, len(fine)):
+        a, b = fine[i - 1], fine[i]
+        d = math.hypot(b[0] - a[0], b[1] - a[1])
+        gone += d
+        total += d
+        if gone >= spacing or i == len(fine) - 1:
+            kept.append(b)
+            along.append(total)
+            gone = 0.0
+    return [r3([x, base + rise * math.sin(2 * math.pi * s / 300.0 + 0.7 * seed), z])
+            for (x, z), s in zip(kept, along)]
 
 
 def lanes(points, offset=6.0):
@@ -392,7 +448,7 @@ def map_scene(name, m):
     objects.append(obj("RaceLineRoot", children=[
         line_object("Route_%d" % (i + 1), route_points(seed + i, swing=40 + 15 * i), [1.0, 0.85, 0.3, 0.7])
         for i in range(3)]))
-    main = route_points(seed + 7, count=18, swing=35, rise=10)
+    main = task_route(seed)
     left, right = lanes(main)
     objects.append(obj("TaskLineRoot", children=[
         line_object("Lane_1", left, [0.6, 0.9, 1.0, 0.5]),

@@ -12,6 +12,7 @@
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/Routines.h"
 #include "game/data/ConfigManger.h"
+#include "game/flow/RailHeading.h"
 #include "game/flow/RouteSampler.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameUtil.h"
@@ -265,6 +266,9 @@ void SenceManger::LoadingHero() {
     AuxiliaryLine_3 = requireLine(lanes.child(2)->gameObject());
     requirePoints(*MainLine, 2);
     TaskFollow->setPosition(MainLine->getPosition(0));
+    // Facing along the rail from the start, so that the Task camera, which turns
+    // with it, shows the rail ahead in the run's first frame.
+    RailHeading::Face(*TaskFollow, MainLine->positions(), 1);
     VirtualCameraTask->transform().setPosition(TaskFollow->position());
     PlaceEndMarker();
     PlaceStartPose();

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTween.h"
 #include "game/data/ConfigManger.h"
+#include "game/flow/RailHeading.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/TextFormat.h"
@@ -253,6 +254,8 @@ void BattlePanel::TaskFlight(float dt) {
   engine::Rigidbody& body = *flow.WeaponRB;
   body.movePosition(place);
   flow.TaskFollow->setPosition(_taskMainLineCurPos);
+  // The Task camera turns with the rail point: it keeps facing along the rail ahead.
+  RailHeading::Face(*flow.TaskFollow, main.positions(), _taskTargetIndex);
   body.transform().lookAt(GetTaskLine(_taskLineIndex)->getPosition(_taskTargetIndex));
   SetAnimatorBool("Left", false);
   SetAnimatorBool("Right", false);

@@ -12,6 +12,7 @@
 #include "game/race/NPCAI.h"
 #include "game/race/SpeedItem.h"
 #include "game/race/StoneItem.h"
+#include "game/race/TaskCameraPivot.h"
 #include "game/race/TaskItem.h"
 
 void RegisterRaceComponents(engine::ComponentRegistry& registry) {
@@ -27,4 +28,5 @@ void RegisterRaceComponents(engine::ComponentRegistry& registry) {
   registry.add<JoyStick>();
   registry.add<Empty4Raycast>();
   registry.add<DashRadialBlur>();
+  registry.add<TaskCameraPivot>();
 }

@@ -9,8 +9,8 @@
 
 // The road of one player through the built game, one session a script (see
 // tests/session/scripts): (a) the first start, sign-in and an Exploration run ended
-// from the pause panel; (b) a Competition run to the end gate and a Task run to the
-// end of the rail; (c) the Hero and Sword tabs; (d) a later start that enters with
+// from the pause panel; (b) a Competition run to the end gate and a Task run ended
+// from the pause panel; (c) the Hero and Sword tabs; (d) a later start that enters with
 // the account kept on the device and finds everything as (a) to (c) left it.
 
 namespace {
@@ -19,9 +19,9 @@ using engine::Color;
 using engine::Rect;
 
 // The engine's random numbers are fixed so that every run lays out its map alike:
-// on this one the Task run's main lane keeps clear of hidden weapons to the end of
-// the rail. A change to what draws random numbers before that run may need another
-// seed (any for which session (b) reaches the end of the rail).
+// on this one the Task run's main lane holds a task item in the stretch ridden. A
+// change to what draws random numbers before that run may need another seed (any for
+// which session (b) collects a task item).
 const std::string kSeed = "3";
 constexpr int kFirstBalance = 5000;  // what a new account starts with
 
@@ -88,7 +88,7 @@ class PlayerRoad : public ::testing::Test {
     EXPECT_LT(Picture::brightness(result.mean({200, 1620, 680, 40})), 0.3f) << "the dialog";
   }
 
-  // (b): the end gate and the rail's end reached, both results paid.
+  // (b): the end gate reached, a task item collected, both results paid.
   void CheckCompetitionAndTask(int balanceBefore) {
     auto ranking = session.loggedText("TxtRanking");
     ASSERT_TRUE(ranking);
@@ -155,7 +155,7 @@ TEST_F(PlayerRoad, A_FirstStartSignsInAndPlaysAnExplorationRunEndedFromThePause)
   CheckExplorationRun(kFirstBalance);
 }
 
-TEST_F(PlayerRoad, B_ACompetitionRunReachesTheEndGateAndATaskRunTheEndOfTheRail) {
+TEST_F(PlayerRoad, B_ACompetitionRunReachesTheEndGateAndATaskRunEndsFromThePause) {
   play({"first-start-sign-in", "competition-and-task"});
   CheckCompetitionAndTask(kFirstBalance);
 }

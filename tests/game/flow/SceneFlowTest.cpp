@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/LiveList.h"
 #include "engine/sdk/SignInService.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
@@ -163,6 +165,35 @@ TEST_F(SceneFlow, RivalsFlyTheirCurvesAndFinishInOrder) {
   EXPECT_FALSE(a->gameObject().activeSelf());
   EXPECT_LT(engine::Vec3::distance(a->transform().position(), flow.EndPos->transform().position()),
             5.0f);
+  backToLobby();
+}
+
+// The rivals write their paths into the scene root's lines, which never show: the
+// race draws its route alone, and an Exploration after it draws no line at all.
+TEST_F(SceneFlow, RivalPathsAreKeptButNotDrawnInTheRaceNorInALaterRun) {
+  SenceManger& flow = SenceManger::Instance();
+  auto drawn = [] { return engine::LiveList<engine::LineRenderer>::items(); };
+  auto rivalLine = [&](const char* name) {
+    return flow.SenceRoot->transform()
+        .find(name)
+        ->gameObject()
+        .getComponent<engine::LineRenderer>();
+  };
+  enterMap(2);
+  flow.StartGame();      // the race panel's start
+  engine->runFrames(2);  // the rivals start and write their paths
+  for (const char* name : {"Line_1", "Line_2"}) {
+    EXPECT_EQ(rivalLine(name)->positionCount(), flow.MainLine->positionCount()) << name;
+    EXPECT_FALSE(rivalLine(name)->enabled()) << name;
+  }
+  EXPECT_EQ(drawn(), std::vector<engine::LineRenderer*>{flow.MainLine.get()});
+  backToLobby();
+
+  enterMap(1);
+  flow.StartGame();
+  engine->runFrames(2);
+  EXPECT_GT(rivalLine("Line_1")->positionCount(), 0) << "nothing clears the paths";
+  EXPECT_TRUE(drawn().empty());
   backToLobby();
 }
 
