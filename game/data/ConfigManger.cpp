@@ -9,7 +9,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
+#include "game/data/GameMode.h"
 #include "game/data/SaveFile.h"
+#include "game/data/StatID.h"
 #include "game/data/TextScramble.h"
 #include "game/data/UserDataJson.h"
 #include "game/data/UserDataRepair.h"
@@ -164,7 +166,7 @@ void ConfigManger::SetAside(const std::filesystem::path& file, const std::string
   data.CurHeroID = 1;
   data.CurWeaponID = 1;
   data.CurMapID = 1;
-  data.CurModeID = 1;
+  data.CurModeID = GameMode::Exploration;
   data.CurMoney = 5000;
   data.HeroDataList.push_back(GetNewHeroData(1));
   data.WeaponDataList.push_back(GetNewWeaponData(1));
@@ -249,11 +251,11 @@ int ConfigManger::GetCurMapLv(int modeID) const {
   if (!map)
     return 1;
   switch (modeID) {
-    case 1:
+    case GameMode::Exploration:
       return map->CurModeLv_1;
-    case 2:
+    case GameMode::Competition:
       return map->CurModeLv_2;
-    case 3:
+    case GameMode::Task:
       return map->CurModeLv_3;
     default:
       return 1;
@@ -265,13 +267,13 @@ void ConfigManger::SetCurMapLv(int modeID, int addLv) {
   if (!map)
     return;
   switch (modeID) {
-    case 1:
+    case GameMode::Exploration:
       map->CurModeLv_1 += addLv;
       break;
-    case 2:
+    case GameMode::Competition:
       map->CurModeLv_2 += addLv;
       break;
-    case 3:
+    case GameMode::Task:
       map->CurModeLv_3 += addLv;
       break;
     default:
@@ -290,16 +292,16 @@ void ConfigManger::AddHeroLv(int heroID, int addLv, int propertyID, int property
     return;
   hero->Lv += addLv;
   switch (propertyID) {
-    case 101:
+    case StatID::SpiritPowerMax:
       hero->Property_1 += propertyValue;
       break;
-    case 102:
+    case StatID::Speed:
       hero->Property_2 += propertyValue;
       break;
-    case 103:
+    case StatID::DashSpeed:
       hero->Property_3 += propertyValue;
       break;
-    case 104:
+    case StatID::DashDuration:
       hero->Property_4 += propertyValue;
       break;
     default:
@@ -318,13 +320,13 @@ std::map<int, float> ConfigManger::GetCurProperty() const {
                              " has no complete first stat pair");
 
   std::map<int, float> bonus = {
-      {101, static_cast<float>(hero->Property_1)},
-      {102, static_cast<float>(hero->Property_2)},
-      {103, static_cast<float>(hero->Property_3)},
-      {104, static_cast<float>(hero->Property_4)},
-      {201, 0.0f},
-      {202, 0.0f},
-      {203, 0.0f},
+      {StatID::SpiritPowerMax, static_cast<float>(hero->Property_1)},
+      {StatID::Speed, static_cast<float>(hero->Property_2)},
+      {StatID::DashSpeed, static_cast<float>(hero->Property_3)},
+      {StatID::DashDuration, static_cast<float>(hero->Property_4)},
+      {StatID::SpiritPowerPerStone, 0.0f},
+      {StatID::StonesPerPickUp, 0.0f},
+      {StatID::MagnetRadius, 0.0f},
   };
   const std::vector<int>& pair = sword.Property.front();
   // An int sum first: level 1 already adds one point above the table's base value.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/GameMode.h"
 #include "game/data/UserData.h"
 #include "game/data/cfg/Tables.h"
 
@@ -18,8 +19,8 @@ class UserDataRepair {
   static constexpr int kFirstMapID = 1;
   static constexpr int kLastMapID = 8;
   static constexpr int kTopMapLevel = 10;
-  static constexpr int kFirstModeID = 1;
-  static constexpr int kLastModeID = 3;
+  static constexpr int kFirstModeID = GameMode::Exploration;
+  static constexpr int kLastModeID = GameMode::Task;
 
   // `fresh` is a starting record: its equipped ids and first records are what a
   // broken choice falls back to. `account` names the save in the warnings.

@@ -12,6 +12,7 @@
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/Routines.h"
 #include "game/data/ConfigManger.h"
+#include "game/data/GameMode.h"
 #include "game/flow/RailHeading.h"
 #include "game/flow/RouteSampler.h"
 #include "game/foundation/AudioManager.h"
@@ -170,7 +171,7 @@ void SenceManger::StartGame() {
   Ranking = 0;
   CurTaskItemCount = 0;
   NeedTaskItemCount = 100;
-  if (Mode == 1)
+  if (Mode == GameMode::Exploration)
     return;
   for (auto* line : {MainLine.get(), AuxiliaryLine_1.get(), AuxiliaryLine_3.get()}) {
     if (line)
@@ -250,16 +251,16 @@ Vec3 SenceManger::CalculateExpandedPoint(Vec3 startPoint, Vec3 endPoint, float d
 
 void SenceManger::LoadingHero() {
   const int hero = ConfigManger::Instance().UserData.CurHeroID;
-  VirtualCameraTask->setActive(Mode == 3);
+  VirtualCameraTask->setActive(Mode == GameMode::Task);
   ReadBoundary();
-  if (Mode == 1) {
+  if (Mode == GameMode::Exploration) {
     auto* start = requireObject("OnePieceRoot").getComponentInChildren<engine::LineRenderer>(true);
     if (!start)
       throw std::runtime_error("\"OnePieceRoot\" holds no line renderer");
     MainLine = start;
     PlaceStartPose();
     SpawnItems(ItemPlacement::Exploration(Boundary));
-  } else if (Mode == 3) {
+  } else if (Mode == GameMode::Task) {
     Transform& lanes = requireObject("TaskLineRoot").transform();
     AuxiliaryLine_1 = requireLine(lanes.child(0)->gameObject());
     MainLine = requireLine(lanes.child(1)->gameObject());
@@ -275,7 +276,7 @@ void SenceManger::LoadingHero() {
     auto sampled = RouteSampler::SampleLanes(pointsOf(*AuxiliaryLine_1), pointsOf(*MainLine),
                                              pointsOf(*AuxiliaryLine_3));
     SpawnItems(ItemPlacement::Task(sampled));
-  } else if (Mode == 2) {
+  } else if (Mode == GameMode::Competition) {
     Transform& routes = requireObject("RaceLineRoot").transform();
     int pick = engine::Random::range(0, routes.childCount());
     MainLine = requireLine(routes.child(pick)->gameObject());

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/GameMode.h"
 #include "game/foundation/NumberedControls.h"
 #include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
@@ -25,8 +26,9 @@ class AdventurePanel : public UIPanelBase {
   PanelControl<engine::ui::Button> BtnEnter{this, "BtnEnter"};
   PanelControl<engine::ui::Button> BtnUnLock{this, "BtnUnLock"};
   PanelControl<engine::ui::Button> BtnOnHook{this, "BtnOnHook"};
-  // The game modes: 1 Exploration, 2 Competition, 3 Task.
-  NumberedControls<engine::ui::Toggle> Toggle_{this, "Toggle_", 1, 3};
+  // One toggle per game mode, numbered by the mode.
+  NumberedControls<engine::ui::Toggle> Toggle_{this, "Toggle_", GameMode::Exploration,
+                                               GameMode::Task};
 
   int CurMapID() const { return _curMapID; }
 

@@ -1,27 +1,26 @@
 #include "game/menus/SettlementPanel.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
 #include "game/data/ConfigManger.h"
+#include "game/data/GameMode.h"
+#include "game/data/RunRewards.h"
 #include "game/flow/SenceManger.h"
-#include "game/foundation/TextFormat.h"
 #include "game/foundation/UIManager.h"
 
 namespace {
 
-constexpr int kSecondsPerLevel = 300;  // of Exploration flight in one run
-const char* kTopLevelTip = "地图已满级!";
-
-std::string minutesAndSeconds(int minutes, int seconds) {
-  return TextFormat::TwoDigits(minutes) + ":" + TextFormat::TwoDigits(seconds);
-}
-
 void showOnlyIn(const engine::Ref<engine::GameObject>& root, bool shown) {
   if (root)
     root->setActive(shown);
+}
+
+void showIfGiven(engine::ui::Text& label, const std::optional<std::string>& text) {
+  if (text)
+    label.setText(*text);
 }
 
 }  // namespace
@@ -35,89 +34,30 @@ void SettlementPanel::serialize(engine::Fields& fields) {
 
 void SettlementPanel::start() {
   SenceManger& run = SenceManger::Instance();
-  if (run.Mode == 2)
-    SettleCompetition(run);
-  else if (run.Mode == 3)
-    SettleTask(run);
-  else
-    SettleExploration(run);
-  showOnlyIn(ExplorationRoot, run.Mode == 1);
-  showOnlyIn(CompetitionRoot, run.Mode == 2);
-  showOnlyIn(TaskRoot, run.Mode == 3);
-  _canExtraRewards = run.AddStone > 200;
+  ConfigManger& config = ConfigManger::Instance();
+  const int levelMode = RunRewards::LevelMode(run.Mode);
+  RunRewards::Run ended;
+  ended.mode = run.Mode;
+  ended.ranking = run.Ranking;
+  ended.reachEndPos = run.ReachEndPos;
+  ended.curTaskItemCount = run.CurTaskItemCount;
+  ended.needTaskItemCount = run.NeedTaskItemCount;
+  ended.gameTime = run.GameTime;
+  ended.stones = run.AddStone;
+  ended.mapLevel = config.GetCurMapLv(levelMode);
+  const RunRewards::Result result = RunRewards::Settle(ended, _maxLv);
+  if (result.levelRise != 0)
+    config.SetCurMapLv(levelMode, result.levelRise);
+  run.AddStone = result.stones;
+  showIfGiven(*TxtRanking, result.rankingText);
+  showIfGiven(*TxtTask, result.taskText);
+  showIfGiven(*TxtExplorationDuration, result.explorationDurationText);
+  TxtUpgradeTips->setText(result.upgradeTips);
+  showOnlyIn(ExplorationRoot, run.Mode == GameMode::Exploration);
+  showOnlyIn(CompetitionRoot, run.Mode == GameMode::Competition);
+  showOnlyIn(TaskRoot, run.Mode == GameMode::Task);
+  _canExtraRewards = result.canDouble;
   Refresh();
-}
-
-int SettlementPanel::Rise(int mode, int level) const {
-  if (level >= _maxLv)
-    return level;
-  ConfigManger::Instance().SetCurMapLv(mode, 1);
-  return level + 1;
-}
-
-void SettlementPanel::SettleCompetition(SenceManger& run) {
-  int level = ConfigManger::Instance().GetCurMapLv(2);
-  if (run.Ranking == 1) {
-    level = Rise(2, level);
-    run.AddStone += (level * 20000 + 200000) / 100;
-  } else if (run.Ranking == 2) {
-    run.AddStone += (level * 10000 + 100000) / 100;
-  } else if (run.ReachEndPos) {
-    run.AddStone += (level * 5000 + 50000) / 100;
-  }
-  TxtRanking->setText("第" + std::to_string(run.Ranking) + "名");
-  TxtUpgradeTips->setText(level == _maxLv ? kTopLevelTip : "获得第一名,地图升级排名奖励+10%");
-}
-
-void SettlementPanel::SettleTask(SenceManger& run) {
-  int level = ConfigManger::Instance().GetCurMapLv(3);
-  run.AddStone += 3 * run.CurTaskItemCount;
-  if (run.ReachEndPos && run.CurTaskItemCount >= run.NeedTaskItemCount) {
-    level = Rise(3, level);
-    run.AddStone += (level * 50000 + 500000) / 100;
-    TxtTask->setText("任务完成");
-  } else {
-    TxtTask->setText("任务结束");
-  }
-  TxtUpgradeTips->setText(level == _maxLv ? kTopLevelTip
-                                          : "到达终点并完成任务,地图升级任务奖励+10%");
-}
-
-void SettlementPanel::SettleExploration(SenceManger& run) {
-  const int level = ConfigManger::Instance().GetCurMapLv(1);
-  const int flight = static_cast<int>(std::floor(run.GameTime));
-  int newLevel = level;
-  if (flight >= level * kSecondsPerLevel) {
-    // One level per 300 s of the run's flight, and level 1 from 0 whatever the time;
-    // a level at or above the top does not rise.
-    const int limit = std::max(_maxLv, level);
-    int i = level;
-    int threshold = level * kSecondsPerLevel;
-    while (i != limit) {
-      threshold += kSecondsPerLevel;
-      ++i;
-      if (flight < threshold)
-        break;
-    }
-    newLevel = i;
-  }
-  if (newLevel != level) {
-    ConfigManger::Instance().SetCurMapLv(1, newLevel - level);
-    TxtExplorationDuration->setText("地图升级,灵石获取+" + std::to_string(10 * (newLevel - level)) +
-                                    "%");
-  } else {
-    const int minutes = static_cast<int>(run.GameTime / 60.0f);
-    const int seconds = static_cast<int>(run.GameTime) % 60;
-    TxtExplorationDuration->setText("探索时长 " + minutesAndSeconds(minutes, seconds));
-  }
-  if (newLevel == _maxLv) {
-    TxtUpgradeTips->setText(kTopLevelTip);
-  } else {
-    // The flight that lifts a map of this level in one run, as the rule above counts it.
-    const int needed = newLevel * kSecondsPerLevel;
-    TxtUpgradeTips->setText("探索时长" + minutesAndSeconds(needed / 60, needed % 60) +
-                            "后,地图升级灵石获取+10%");
-  }
 }
 
 void SettlementPanel::Refresh() {

@@ -8,8 +8,6 @@
 #include "game/foundation/UIPanelBase.h"
 #include "game/menus/VideoRewardRequest.h"
 
-class SenceManger;
-
 // The end of a run: on its first frame it adds the mode's reward to the run's
 // stones and raises the map's level when the mode's goal was met; a rewarded video
 // can double the total once; closing pays it and goes back to the lobby.
@@ -37,11 +35,6 @@ class SettlementPanel : public UIPanelBase {
   void OnClick(const std::string& btnName, engine::ui::Button* button) override;
 
  private:
-  void SettleCompetition(SenceManger& run);
-  void SettleTask(SenceManger& run);
-  void SettleExploration(SenceManger& run);
-  // One level up in a mode while below the top; gives the level after it.
-  int Rise(int mode, int level) const;
   void DoubleTotal();
 
   bool _canExtraRewards = true;

@@ -18,6 +18,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTween.h"
 #include "game/data/ConfigManger.h"
+#include "game/data/GameMode.h"
+#include "game/data/StatBonuses.h"
 #include "game/flow/RailHeading.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/AudioManager.h"
@@ -106,11 +108,6 @@ void BattlePanel::start() {
   E4Decelerate->OnPointerDownHandle = [this](ui::PointerEventData& e) { OnE4DecelerateDown(e); };
   E4Decelerate->OnPointerUpHandle = [this](ui::PointerEventData& e) { OnE4DecelerateUp(e); };
   ApplyStatBonuses();
-  if (flow.Mode == 3) {
-    const float scale = 1.0f + 0.1f * static_cast<float>(_curModeLv);
-    _speed *= scale;
-    addSpeedMax *= scale;
-  }
   _linliTime = _linliTimeMax;
   TxtLingshi->setText(std::to_string(static_cast<int>(std::floor(_linshi))));
   flow.StartGame();
@@ -119,7 +116,7 @@ void BattlePanel::start() {
   ShowGroupsOfMode(flow.Mode);
   _vector2XYTager.y = flow.WeaponRB->transform().localEulerAngles().y;
   _vector2XY = _vector2XYTager;
-  if (flow.Mode == 3) {
+  if (flow.Mode == GameMode::Task) {
     _taskMainLineCurPos = flow.TaskFollow->position();
     RefreshTaskItem();
   }
@@ -127,25 +124,28 @@ void BattlePanel::start() {
 }
 
 void BattlePanel::ApplyStatBonuses() {
-  // A missing key is a fault of the tables: at() ends the set-up with an exception.
-  const std::map<int, float> stats = ConfigManger::Instance().GetCurProperty();
-  _linliTimeMax += stats.at(101) / 100.0f;
-  _speed += stats.at(102) / 100.0f;
-  addSpeedMax += stats.at(103) / 100.0f;
-  _addSpeedTimeMax += stats.at(104) / 100.0f;
-  _additionLingli += stats.at(201) / 100.0f;
-  _additionLingshi += stats.at(202) / 100.0f;
-  _adsorptionRange += stats.at(203) / 100.0f;
+  // A missing key is a fault of the tables: it ends the set-up with an exception.
+  const StatBonuses::Tunables raised = StatBonuses::Apply(
+      {_linliTimeMax, _speed, addSpeedMax, _addSpeedTimeMax, _additionLingli, _additionLingshi,
+       _adsorptionRange},
+      ConfigManger::Instance().GetCurProperty(), SenceManger::Instance().Mode, _curModeLv);
+  _linliTimeMax = raised.spiritPowerMax;
+  _speed = raised.speed;
+  addSpeedMax = raised.dashSpeed;
+  _addSpeedTimeMax = raised.dashDuration;
+  _additionLingli = raised.spiritPowerPerStone;
+  _additionLingshi = raised.stonesPerPickUp;
+  _adsorptionRange = raised.magnetRadius;
 }
 
 void BattlePanel::ShowGroupsOfMode(int mode) {
-  RankingRoot->setActive(mode == 2);
-  TaskRoot->setActive(mode == 3);
-  TaskKeyboard->setActive(mode == 3);
-  JoyStickObj->gameObject().setActive(mode != 3);
-  BtnSkill->gameObject().setActive(mode != 3);
+  RankingRoot->setActive(mode == GameMode::Competition);
+  TaskRoot->setActive(mode == GameMode::Task);
+  TaskKeyboard->setActive(mode == GameMode::Task);
+  JoyStickObj->gameObject().setActive(mode != GameMode::Task);
+  BtnSkill->gameObject().setActive(mode != GameMode::Task);
   _curHeightText = TxtCurHeight.get();
-  _curHeightText->gameObject().setActive(mode != 3);
+  _curHeightText->gameObject().setActive(mode != GameMode::Task);
   E4Decelerate->gameObject().setActive(false);
 }
 
@@ -212,7 +212,7 @@ void BattlePanel::fixedUpdate() {
     return;
   const float dt = engine::Time::deltaTime();
   _easterEggTime -= dt;
-  if (flow.Mode == 3) {
+  if (flow.Mode == GameMode::Task) {
     TaskFlight(dt);
   } else {
     FreeFlight(dt);
@@ -315,7 +315,7 @@ void BattlePanel::FreeFlight(float dt) {
   if (pos.y > kHeightCap)
     pos.y = kHeightCap;
   body.movePosition(pos);
-  if (flow.Mode == 2)
+  if (flow.Mode == GameMode::Competition)
     CheckRanking();
 }
 
@@ -346,7 +346,7 @@ void BattlePanel::update() {
   if (_dead || !flow.Start)
     return;
   const float dt = engine::Time::deltaTime();
-  if (flow.Mode != 3)
+  if (flow.Mode != GameMode::Task)
     ShowHeight();
   CheckDebugKeys();
   CheckPlayerKeys();
@@ -502,7 +502,7 @@ void BattlePanel::Credit(float stones, float spiritPower) {
   PlayCollectSound();
   Restart(flow.Effect_Upgrades);
   // Exploration pays more on a higher map level; the other modes do not.
-  const float m = flow.Mode == 1 ? 1.0f + 0.1f * static_cast<float>(_curModeLv) : 1.0f;
+  const float m = StatBonuses::StoneFactor(flow.Mode, _curModeLv);
   _linshi += stones * m;
   _linliTime = std::min(_linliTimeMax, _linliTime + spiritPower);
 }
@@ -537,7 +537,7 @@ void BattlePanel::CheckRanking() {
 
 void BattlePanel::OnMoveEndPos() {
   SenceManger& flow = SenceManger::Instance();
-  if (flow.Mode != 2)
+  if (flow.Mode != GameMode::Competition)
     return;
   CheckRanking();
   flow.ReachEndPos = true;
@@ -552,7 +552,7 @@ void BattlePanel::OnDead() {
     animator->setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
   engine::Time::setTimeScale(0.0f);
   _dead = true;
-  if (flow.Mode == 2)
+  if (flow.Mode == GameMode::Competition)
     flow.Ranking = 3;
   SetAnimatorBool("Dead", true);
   engine::Routines::start(DeathWait(), gameObject());

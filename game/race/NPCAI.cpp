@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/MathUtil.h"
 #include "game/data/ConfigManger.h"
+#include "game/data/GameMode.h"
 #include "game/flow/SenceManger.h"
 #include "game/race/BezierCurve.h"
 
@@ -23,7 +24,7 @@ constexpr float kPitchLimit = 15.0f;
 
 void NPCAI::start() {
   SenceManger& flow = SenceManger::Instance();
-  float level = static_cast<float>(ConfigManger::Instance().GetCurMapLv(2));
+  float level = static_cast<float>(ConfigManger::Instance().GetCurMapLv(GameMode::Competition));
   _speed *= 1.0f + 0.1f * level;
   addSpeedMax *= 1.0f + 0.1f * level;
 
