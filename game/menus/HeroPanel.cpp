@@ -3,9 +3,11 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "game/data/ConfigManger.h"
+#include "game/data/StatID.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
 #include "game/foundation/MessageManager.h"
+#include "game/menus/OwnedItemFlow.h"
 #include "game/menus/SlotLock.h"
 
 namespace ui = engine::ui;
@@ -18,6 +20,10 @@ void PublishCurrency() {
   if (!handlers.empty())
     handlers.publish();
 }
+
+// The lobby header shows the equipped hero; a video unlock shows no tip.
+const OwnedItemFlow::Kind kHeroes{&ConfigManger::UnlockHeroData, &UserData::CurHeroID,
+                                  &PublishCurrency, false};
 
 }  // namespace
 
@@ -51,7 +57,8 @@ void HeroPanel::Refresh() {
   TxtLv->setText(current.Name + "·" + current.Stage);
   ImageHero->setSprite("UI/Role/Hero_" + std::to_string(_curHeroID));
 
-  ShowButtons(hero != nullptr, _curHeroID == config.UserData.CurHeroID, row.Price);
+  OwnedItemFlow::ShowButtons({*BtnStrengthen, *BtnReplace, *BtnUnLock, *BtnUnLock2},
+                             hero != nullptr, _curHeroID == config.UserData.CurHeroID, row.Price);
 
   // Ten levels make one turn of the gauge; the top level shows it full.
   float fill = level == _maxLv ? 1.0f : static_cast<float>(level % 10) / 10.0f;
@@ -63,23 +70,16 @@ void HeroPanel::Refresh() {
   }
 }
 
-void HeroPanel::ShowButtons(bool owned, bool equipped, int price) {
-  BtnStrengthen->gameObject().setActive(owned && equipped);
-  BtnReplace->gameObject().setActive(owned && !equipped);
-  BtnUnLock->gameObject().setActive(!owned && price == 0);
-  BtnUnLock2->gameObject().setActive(!owned && price > 0);
-}
-
 void HeroPanel::OnClick(const std::string& btnName, ui::Button* button) {
   UIPanelBase::OnClick(btnName, button);
   if (btnName == BtnStrengthen.Name()) {
     Strengthen();
   } else if (btnName == BtnReplace.Name()) {
-    Replace();
+    OwnedItemFlow::Replace(kHeroes, *this, _curHeroID);
   } else if (btnName == BtnUnLock.Name()) {
-    AskUnlockVideo();
+    OwnedItemFlow::AskUnlockVideo(kHeroes, *this, _curHeroID);
   } else if (btnName == BtnUnLock2.Name()) {
-    UnlockByPrice();
+    OwnedItemFlow::UnlockByPrice(kHeroes, *this, _curHeroID, _needUnlockMoney);
   } else {
     for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i) {
       if (btnName == BtnComItem_[i].Name()) {
@@ -101,9 +101,9 @@ void HeroPanel::Strengthen() {
   }
   if (!SenceManger::Instance().MinusMoney(_needUpgradeMoney))
     return;
-  // One level, and one point on one of the four hero stats, 101 to 104.
+  // One level, and one point on one of the four hero stats.
   constexpr int kPoints = 1;
-  int statID = engine::Random::range(101, 105);
+  int statID = engine::Random::range(StatID::FirstHeroStat, StatID::LastHeroStat + 1);
   std::string tip =
       config.Table.TbProperty().Get(statID).Name + "+" + std::to_string(kPoints) + "%";
   config.AddHeroLv(_curHeroID, 1, statID, kPoints);
@@ -111,39 +111,4 @@ void HeroPanel::Strengthen() {
   Refresh();
   GameUtil::ShowTips(tip);
   PublishCurrency();
-}
-
-void HeroPanel::Replace() {
-  ConfigManger& config = ConfigManger::Instance();
-  config.UserData.CurHeroID = _curHeroID;
-  config.SaveJson();
-  Refresh();
-  GameUtil::ShowTips("替换成功！");
-  PublishCurrency();
-}
-
-void HeroPanel::UnlockByPrice() {
-  if (!SenceManger::Instance().MinusMoney(_needUnlockMoney))
-    return;
-  ConfigManger& config = ConfigManger::Instance();
-  config.UnlockHeroData(_curHeroID);
-  config.SaveJson();
-  Refresh();
-  GameUtil::ShowTips("解锁成功！");
-}
-
-void HeroPanel::AskUnlockVideo() {
-  engine::Ref<HeroPanel> self(this);
-  int shown = _curHeroID;
-  SenceManger::Instance().LoadRewardAd([self, shown] { OnUnlockVideoComplete(self, shown); });
-}
-
-void HeroPanel::OnUnlockVideoComplete(engine::Ref<HeroPanel> panel, int heroID) {
-  if (panel)
-    heroID = panel->_curHeroID;
-  ConfigManger& config = ConfigManger::Instance();
-  config.UnlockHeroData(heroID);
-  config.SaveJson();
-  if (panel)
-    panel->Refresh();
 }

@@ -40,13 +40,6 @@ class HeroPanel : public UIPanelBase {
 
  private:
   void Strengthen();
-  void Replace();
-  void UnlockByPrice();
-  void AskUnlockVideo();
-  // `heroID` is the hero shown when the video was asked for, used only once this
-  // panel has closed.
-  static void OnUnlockVideoComplete(engine::Ref<HeroPanel> panel, int heroID);
-  void ShowButtons(bool owned, bool equipped, int price);
 
   int _maxLv = 0;
   int _curHeroID = 1;

@@ -7,9 +7,18 @@
 #include "game/data/ConfigManger.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/GameUtil.h"
+#include "game/menus/OwnedItemFlow.h"
 #include "game/menus/WeaponUI.h"
 
 namespace ui = engine::ui;
+
+namespace {
+
+// The lobby header shows no sword; a video unlock tips as one by price does.
+const OwnedItemFlow::Kind kSwords{&ConfigManger::UnlockWeaponData, &UserData::CurWeaponID, nullptr,
+                                  true};
+
+}  // namespace
 
 void WeaponPanel::serialize(engine::Fields& fields) {
   fields.field("WeaponRoot", WeaponRoot);
@@ -34,20 +43,14 @@ void WeaponPanel::Refresh() {
   TxtValue->setText(GetValue(row.Property.at(0), level));
   TxtCount->setText("x" + std::to_string(row.Price));
 
-  ShowButtons(config.IsUnlockWeapon(_curWeaponID), _curWeaponID == config.UserData.CurWeaponID,
-              row.Price);
+  OwnedItemFlow::ShowButtons({*BtnStrengthen, *BtnReplace, *BtnUnLock, *BtnUnLock2},
+                             config.IsUnlockWeapon(_curWeaponID),
+                             _curWeaponID == config.UserData.CurWeaponID, row.Price);
   for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i) {
     BtnComItem_[i].Child("Selected").setActive(i == _curWeaponID);
     SlotLock::Show(BtnComItem_[i], !config.IsUnlockWeapon(i));
   }
   RebuildPreview();
-}
-
-void WeaponPanel::ShowButtons(bool owned, bool equipped, int price) {
-  BtnStrengthen->gameObject().setActive(owned && equipped);
-  BtnReplace->gameObject().setActive(owned && !equipped);
-  BtnUnLock->gameObject().setActive(!owned && price == 0);
-  BtnUnLock2->gameObject().setActive(!owned && price > 0);
 }
 
 void WeaponPanel::RebuildPreview() {
@@ -69,11 +72,11 @@ void WeaponPanel::OnClick(const std::string& btnName, ui::Button* button) {
   if (btnName == BtnStrengthen.Name()) {
     Strengthen();
   } else if (btnName == BtnReplace.Name()) {
-    Replace();
+    OwnedItemFlow::Replace(kSwords, *this, _curWeaponID);
   } else if (btnName == BtnUnLock.Name()) {
-    AskUnlockVideo();
+    OwnedItemFlow::AskUnlockVideo(kSwords, *this, _curWeaponID);
   } else if (btnName == BtnUnLock2.Name()) {
-    UnlockByPrice();
+    OwnedItemFlow::UnlockByPrice(kSwords, *this, _curWeaponID, _needMoney);
   } else {
     for (int i = BtnComItem_.First(); i <= BtnComItem_.Last(); ++i) {
       if (btnName == BtnComItem_[i].Name()) {
@@ -94,39 +97,4 @@ void WeaponPanel::Strengthen() {
   Refresh();
   int statID = config.Table.TbWeapon().Get(_curWeaponID).Property.at(0).at(0);
   GameUtil::ShowTips(config.Table.TbProperty().Get(statID).Name + "+1%");
-}
-
-void WeaponPanel::Replace() {
-  ConfigManger& config = ConfigManger::Instance();
-  config.UserData.CurWeaponID = _curWeaponID;
-  config.SaveJson();
-  Refresh();
-  GameUtil::ShowTips("替换成功！");
-}
-
-void WeaponPanel::UnlockByPrice() {
-  if (!SenceManger::Instance().MinusMoney(_needMoney))
-    return;
-  ConfigManger& config = ConfigManger::Instance();
-  config.UnlockWeaponData(_curWeaponID);
-  config.SaveJson();
-  Refresh();
-  GameUtil::ShowTips("解锁成功！");
-}
-
-void WeaponPanel::AskUnlockVideo() {
-  engine::Ref<WeaponPanel> self(this);
-  int shown = _curWeaponID;
-  SenceManger::Instance().LoadRewardAd([self, shown] { OnUnlockVideoComplete(self, shown); });
-}
-
-void WeaponPanel::OnUnlockVideoComplete(engine::Ref<WeaponPanel> panel, int weaponID) {
-  if (panel)
-    weaponID = panel->_curWeaponID;
-  ConfigManger& config = ConfigManger::Instance();
-  config.UnlockWeaponData(weaponID);
-  config.SaveJson();
-  if (panel)
-    panel->Refresh();
-  GameUtil::ShowTips("解锁成功！");
 }

@@ -45,13 +45,6 @@ class WeaponPanel : public UIPanelBase {
 
  private:
   void Strengthen();
-  void Replace();
-  void UnlockByPrice();
-  void AskUnlockVideo();
-  // `weaponID` is the sword shown when the video was asked for, used only once
-  // this panel has closed.
-  static void OnUnlockVideoComplete(engine::Ref<WeaponPanel> panel, int weaponID);
-  void ShowButtons(bool owned, bool equipped, int price);
   void RebuildPreview();
 
   int _curWeaponID = 1;
