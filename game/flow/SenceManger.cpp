@@ -13,7 +13,6 @@
 #include "engine/tasks/Routines.h"
 #include "game/data/ConfigManger.h"
 #include "game/flow/RailHeading.h"
-#include "game/flow/RouteSampler.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameUtil.h"
 #include "game/foundation/MessageManager.h"
@@ -21,6 +20,7 @@
 #include "game/menus/LoadingPanel.h"
 #include "game/race/HiddenWeapon.h"
 #include "game/race/NPCAI.h"
+#include "game/race/RouteSampler.h"
 #include "game/race/TaskItem.h"
 
 using engine::GameObject;

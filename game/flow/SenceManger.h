@@ -13,10 +13,10 @@
 #include "engine/render/Volume.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/flow/ItemPlacement.h"
 #include "game/flow/RewardedVideoFront.h"
 #include "game/foundation/OwnedAction.h"
 #include "game/foundation/SingletonBase.h"
+#include "game/race/ItemPlacement.h"
 
 class NPCAI;
 
