@@ -163,13 +163,8 @@ engine::Routine SenceManger::MapLoaded() {
 void SenceManger::StartGame() {
   _battleBgSound = engine::Random::range(1, 3);
   AudioManager::Current().PlayAudio("Battle_" + std::to_string(_battleBgSound), true, 0.5f);
-  GameTime = 0;
-  ReachEndPos = false;
-  AddStone = 0;
-  DeadCount = 0;
-  Ranking = 0;
-  CurTaskItemCount = 0;
-  NeedTaskItemCount = 100;
+  Outcome() = {};
+  Counters() = {};
   if (Mode == 1)
     return;
   for (auto* line : {MainLine.get(), AuxiliaryLine_1.get(), AuxiliaryLine_3.get()}) {
@@ -180,15 +175,7 @@ void SenceManger::StartGame() {
 
 void SenceManger::EndGame() {
   AudioManager::Current().PauseAudio("Battle_" + std::to_string(_battleBgSound));
-  GameTime = 0;
-  ReachEndPos = false;
-  AddStone = 0;
-  StoneItemList.clear();
-  HideWeaponList.clear();
-  SpeedItemList.clear();
-  BigStoneItemList.clear();
-  TaskItemList.clear();
-  NPCAIList.clear();
+  Outcome() = {};
   // Destruction waits for the end of the frame, so each loop sees every child.
   for (auto* root : {ItemRoot.get(), NPCRoot.get(), HeroRoot.get()}) {
     if (!root)
@@ -196,11 +183,12 @@ void SenceManger::EndGame() {
     for (Transform* child : root->transform().children())
       GameObject::destroy(child->gameObject());
   }
-  for (auto* line : {&MainLine, &AuxiliaryLine_1, &AuxiliaryLine_3}) {
-    if (*line)
-      (*line)->setEnabled(false);
-    line->reset();
+  for (auto* line : {MainLine.get(), AuxiliaryLine_1.get(), AuxiliaryLine_3.get()}) {
+    if (line)
+      line->setEnabled(false);
   }
+  // The item lists and the lines, after the objects they name.
+  Spawned() = {};
   SenceRoot->setActive(false);
   LoadMainScene();
 }
