@@ -13,7 +13,6 @@
 #include "game/flow/RewardedVideoFront.h"
 #include "game/flow/RunState.h"
 #include "game/foundation/SingletonBase.h"
-#include "game/race/ItemPlacement.h"
 
 // The way between the lobby scene and the map scenes, the state of the current
 // run, the stone balance and the rewarded-video relay. The run's fields come from
@@ -33,6 +32,10 @@ class SenceManger : public SingletonBase<SenceManger>, public RunState {
   void ShowSenceRoot(bool isShow);
   static engine::Vec3 CalculateExpandedPoint(engine::Vec3 startPoint, engine::Vec3 endPoint,
                                              float distance);
+  // The set-up spawns the race's items, rivals and heroes, so it lives with the race,
+  // which registers it with its components; LoadingHero runs it and throws before.
+  using SetUp = void (*)(SenceManger& flow);
+  static void RegisterSetUp(SetUp setUp);
 
   // --- stone balance and rewarded videos
   void AddMoney(int money);
@@ -75,13 +78,4 @@ class SenceManger : public SingletonBase<SenceManger>, public RunState {
   engine::Routine LoadSceneAfterWait(std::string scenePath, bool toMap);
   void CompleteVideo();
   void ShowLoadingThenLoad(const std::string& scenePath, bool toMap);
-
-  void ReadBoundary();
-  void PlaceStartPose();
-  void PlaceEndMarker();
-  void SpawnItems(const std::vector<ItemPlacement::Item>& items);
-  void SpawnRivals(int hero);
-  void SpawnPlayer(int hero);
-  static void AttachSword(engine::GameObject& hero, int weaponId);
-  static engine::GameObject& AnimatorObject(engine::GameObject& hero);
 };
