@@ -45,9 +45,10 @@ struct RunSpawned {
   std::vector<engine::Ref<NPCAI>> NPCAIList;
 };
 
-// The run as SenceManger holds it. The fields of its own are never reset: the mode
+// The run as SenceManger holds it. No reset touches the fields of its own: the mode
 // is replaced by the next map selection, the bounds, the hero's animator and effects
-// by the next set-up, the two actions by the next race panel.
+// by the next set-up, the two actions by the next race panel; `Start` follows the
+// race panel (true once shown, false at the run's end).
 struct RunState : RunOutcome, RunCounters, RunSpawned {
   int Mode = 1;
   bool Start = false;     // a run is in progress

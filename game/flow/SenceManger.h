@@ -33,7 +33,8 @@ class SenceManger : public SingletonBase<SenceManger>, public RunState {
   static engine::Vec3 CalculateExpandedPoint(engine::Vec3 startPoint, engine::Vec3 endPoint,
                                              float distance);
   // The set-up spawns the race's items, rivals and heroes, so it lives with the race,
-  // which registers it with its components; LoadingHero runs it and throws before.
+  // which registers it with its components. LoadingHero runs the registered one and
+  // throws while there is none.
   using SetUp = void (*)(SenceManger& flow);
   static void RegisterSetUp(SetUp setUp);
 
