@@ -3,7 +3,18 @@
 
 - engine/ never includes game/;
 - an engine folder includes only folders of a lower rank (or itself);
+- a game folder likewise includes only game folders of a lower rank (or itself):
+      foundation < data < flow < online < menus < race < setup < game/main.cpp
+  effects/ and extras/ sit beside that ladder: they reach only foundation/, and only
+  setup/ and main.cpp reach them;
 - a third-party header is included only inside the folder that owns its library.
+
+A lower game folder that must open a higher folder's panel does so by the panel's
+name (UIManager::ShowPanel<UIPanelBase>("LobbyPanel", ...)), or reaches the higher
+folder through a hook that folder registers: GameUtil's panel openers (menus/) and
+the run's set-up behind SenceManger::LoadingHero (race/) are registered with their
+folder's components; the rewarded-video front (online/) registers itself as
+SenceManger::ADExample when it starts.
 
 Run from anywhere: python3 tools/check_includes.py
 """
@@ -36,6 +47,23 @@ ENGINE_RANKS = {
     "setup": 8,
 }
 
+# The game's folders, ranked the same way. game/main.cpp counts as the folder "main".
+GAME_RANKS = {
+    "foundation": 0,
+    "data": 1,
+    "flow": 2,
+    "online": 3,
+    "menus": 4,
+    "race": 5,
+    "setup": 6,
+    "main": 7,
+}
+
+# Folders beside the ladder: what each may include, and who may include them.
+GAME_SIDE_FOLDERS = {"effects", "extras"}
+GAME_SIDE_REACH = {"foundation"}
+GAME_SIDE_USERS = {"setup", "main"}
+
 # Header pattern -> the top folders (engine/X, tests, bench, fuzz) allowed to include it.
 THIRD_PARTY = [
     (r"nlohmann/", {"engine/json"}),
@@ -59,8 +87,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 def owner_folder(path):
     parts = path.split("/")
-    if parts[0] == "engine" and len(parts) > 2:
-        return "engine/" + parts[1]
+    if parts[0] in ("engine", "game") and len(parts) > 2:
+        return parts[0] + "/" + parts[1]
+    if parts[0] == "game":
+        return "game/main"
     return parts[0]
 
 
@@ -80,6 +110,9 @@ def check_file(path, problems):
 
 
 def check_project_include(folder, header, where, problems):
+    if folder.startswith("game/"):
+        check_game_include(folder, header, where, problems)
+        return
     if not folder.startswith("engine/"):
         return
     if header.startswith("game/"):
@@ -97,6 +130,33 @@ def check_project_include(folder, header, where, problems):
     if ENGINE_RANKS[target] >= ENGINE_RANKS[own]:
         problems.append(f"{where}: engine/{own} (rank {ENGINE_RANKS[own]}) includes "
                         f"engine/{target} (rank {ENGINE_RANKS[target]})")
+
+
+def check_game_include(folder, header, where, problems):
+    if not header.startswith("game/"):
+        return
+    own = folder.split("/")[1]
+    parts = header.split("/")
+    target = parts[1] if len(parts) > 2 else "main"
+    if own == target:
+        return
+    known = GAME_RANKS.keys() | GAME_SIDE_FOLDERS
+    if own not in known or target not in known:
+        problems.append(f"{where}: game folder without a rank in tools/check_includes.py")
+        return
+    if own in GAME_SIDE_FOLDERS:
+        if target not in GAME_SIDE_REACH:
+            problems.append(f"{where}: game/{own} reaches only "
+                            f"{', '.join('game/' + f for f in sorted(GAME_SIDE_REACH))}")
+        return
+    if target in GAME_SIDE_FOLDERS:
+        if own not in GAME_SIDE_USERS:
+            problems.append(f"{where}: only game/setup and game/main.cpp "
+                            f"may include game/{target}")
+        return
+    if GAME_RANKS[target] >= GAME_RANKS[own]:
+        problems.append(f"{where}: game/{own} (rank {GAME_RANKS[own]}) includes "
+                        f"game/{target} (rank {GAME_RANKS[target]})")
 
 
 def check_system_include(folder, header, where, problems):

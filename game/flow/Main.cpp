@@ -6,7 +6,6 @@
 #include "game/data/ConfigManger.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/UIManager.h"
-#include "game/menus/SystemPanel.h"
 
 void Main::awake() {
   engine::Time::setTimeScale(1.0f);
@@ -24,7 +23,7 @@ void Main::start() {
     signIn.region = engine::SignInService::Region::MainlandChina;
     engine::SignInService::initialize(signIn);
     UIManager::Instance().ShowPanel<UIPanelBase>("LoginPanel", UILayer_Enum::Middle);
-    UIManager::Instance().ShowPanel<SystemPanel>(UILayer_Enum::System);
+    UIManager::Instance().ShowPanel<UIPanelBase>("SystemPanel", UILayer_Enum::System);
   }
   AudioManager::Current().PlayAudio("Login", true, 0.5f);
 }

@@ -4,25 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/math/Vec4.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Volume.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/flow/ItemPlacement.h"
 #include "game/flow/RewardedVideoFront.h"
-#include "game/foundation/OwnedAction.h"
+#include "game/flow/RunState.h"
 #include "game/foundation/SingletonBase.h"
 
-class NPCAI;
-
 // The way between the lobby scene and the map scenes, the state of the current
-// run, the stone balance and the rewarded-video relay.
-class SenceManger : public SingletonBase<SenceManger> {
+// run, the stone balance and the rewarded-video relay. The run's fields come from
+// RunState, so they read as SenceManger's own (SenceManger::Instance().Mode);
+// StartGame and EndGame each reset their groups of it as a whole.
+class SenceManger : public SingletonBase<SenceManger>, public RunState {
  public:
   SenceManger();
 
@@ -36,6 +32,11 @@ class SenceManger : public SingletonBase<SenceManger> {
   void ShowSenceRoot(bool isShow);
   static engine::Vec3 CalculateExpandedPoint(engine::Vec3 startPoint, engine::Vec3 endPoint,
                                              float distance);
+  // The set-up spawns the race's items, rivals and heroes, so it lives with the race,
+  // which registers it with its components. LoadingHero runs the registered one and
+  // throws while there is none.
+  using SetUp = void (*)(SenceManger& flow);
+  static void RegisterSetUp(SetUp setUp);
 
   // --- stone balance and rewarded videos
   void AddMoney(int money);
@@ -50,7 +51,7 @@ class SenceManger : public SingletonBase<SenceManger> {
 
  public:
   std::vector<std::string> SenceList;
-  int Mode = 1;
+  // The persistent scene root and the children it is made of, found once.
   engine::Ref<engine::GameObject> SenceRoot;
   engine::Ref<engine::GameObject> NPCWeaponTem;
   engine::Ref<engine::Rigidbody> WeaponRB;
@@ -58,39 +59,15 @@ class SenceManger : public SingletonBase<SenceManger> {
   engine::Ref<engine::GameObject> ItemRoot;
   engine::Ref<engine::GameObject> NPCRoot;
   engine::Ref<engine::GameObject> EndPos;
-  engine::Ref<engine::LineRenderer> MainLine;
-  engine::Ref<engine::LineRenderer> AuxiliaryLine_1;
-  engine::Ref<engine::LineRenderer> AuxiliaryLine_3;
-  bool Start = false;
   engine::Ref<engine::Volume> RadialBlurVolume;
 
  private:
   engine::Tween _radialBlurSequence;
 
  public:
-  engine::Ref<engine::Animator> PlayerAnimator;
-  OwnedAction<bool> DashAction;
-  OwnedAction<> MoveEndPos;
-  std::vector<engine::Ref<engine::Transform>> StoneItemList;
-  std::vector<engine::Ref<engine::Transform>> SpeedItemList;
-  std::vector<engine::Ref<engine::Transform>> BigStoneItemList;
-  std::vector<engine::Ref<engine::Transform>> TaskItemList;
-  std::vector<engine::Ref<engine::Transform>> HideWeaponList;
-  std::vector<engine::Ref<NPCAI>> NPCAIList;
-  engine::Ref<engine::GameObject> Effect_Upgrades;
-  engine::Ref<engine::GameObject> Effect_qiuck_trave;
-  engine::Ref<engine::GameObject> Effect_attck;
-  engine::Vec4 Boundary;  // min x, min z, max x, max z
   engine::Ref<RewardedVideoFront> ADExample;
   engine::Ref<engine::GameObject> VirtualCameraTask;
-  int DeadCount = 0;
-  int Ranking = 0;
-  int CurTaskItemCount = 0;
-  int NeedTaskItemCount = 100;
-  bool ReachEndPos = false;
-  int AddStone = 0;
   engine::Ref<engine::Transform> TaskFollow;
-  float GameTime = 0.0f;
 
  private:
   int _battleBgSound = 1;
@@ -102,13 +79,4 @@ class SenceManger : public SingletonBase<SenceManger> {
   engine::Routine LoadSceneAfterWait(std::string scenePath, bool toMap);
   void CompleteVideo();
   void ShowLoadingThenLoad(const std::string& scenePath, bool toMap);
-
-  void ReadBoundary();
-  void PlaceStartPose();
-  void PlaceEndMarker();
-  void SpawnItems(const std::vector<ItemPlacement::Item>& items);
-  void SpawnRivals(int hero);
-  void SpawnPlayer(int hero);
-  static void AttachSword(engine::GameObject& hero, int weaponId);
-  static engine::GameObject& AnimatorObject(engine::GameObject& hero);
 };

@@ -1,14 +1,17 @@
 #include "game/foundation/GameUtil.h"
 
+#include <stdexcept>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/ConfigManger.h"
 #include "game/foundation/MessageManager.h"
-#include "game/foundation/UIManager.h"
-#include "game/menus/AddMoneyPanel.h"
-#include "game/menus/OnHookPanel.h"
-#include "game/online/TimeManager.h"
+
+namespace {
+
+GameUtil::PanelOpeners registeredOpeners;
+
+}  // namespace
 
 void GameUtil::ShowTips(const std::string& str) {
   auto& handlers = MessageManager::Instance().OnTipsMessageHandler;
@@ -20,28 +23,19 @@ void GameUtil::ShowTips(const std::string& str) {
 }
 
 void GameUtil::ShowAddMoney(bool bLack) {
-  if (bLack) {
-    if (!TimeManager::Current().IsGetServerTime(false)) {
-      ShowTips("灵石不足");
-      return;
-    }
-  } else if (!TimeManager::Current().IsGetServerTime(true)) {
-    return;
-  }
-  UIManager::Instance().ShowPanel<AddMoneyPanel>(UILayer_Enum::Middle);
+  if (!registeredOpeners.ShowAddMoney)
+    throw std::logic_error("nothing opens \"AddMoneyPanel\": the menus are not registered");
+  registeredOpeners.ShowAddMoney(bLack);
 }
 
 void GameUtil::ShowOnHookPanel() {
-  TimeManager& clock = TimeManager::Current();
-  if (!clock.IsGetServerTime(true))
-    return;
-  ConfigManger& config = ConfigManger::Instance();
-  if (config.UserData.OnHookTime <= 0) {
-    // Idle income starts to accrue the first time the player opens the panel.
-    config.UserData.OnHookTime = clock.GetServerTime();
-    config.SaveJson();
-  }
-  UIManager::Instance().ShowPanel<OnHookPanel>(UILayer_Enum::Middle);
+  if (!registeredOpeners.ShowOnHookPanel)
+    throw std::logic_error("nothing opens \"OnHookPanel\": the menus are not registered");
+  registeredOpeners.ShowOnHookPanel();
+}
+
+void GameUtil::RegisterPanelOpeners(const PanelOpeners& openers) {
+  registeredOpeners = openers;
 }
 
 engine::Vec2 GameUtil::GetScreenPointToLocalPointInRectangle(engine::ui::RectTransform& uiElement,

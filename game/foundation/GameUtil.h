@@ -17,6 +17,16 @@ class GameUtil {
   // `bLack`: the player just lacked stones for a purchase.
   static void ShowAddMoney(bool bLack);
   static void ShowOnHookPanel();
+
+  // The two panels and the server clock that guards them sit in folders above this
+  // one, so the menus register how the panels open and the two calls above hand
+  // over to that. Until then both throw.
+  struct PanelOpeners {
+    void (*ShowAddMoney)(bool bLack) = nullptr;
+    void (*ShowOnHookPanel)() = nullptr;
+  };
+  static void RegisterPanelOpeners(const PanelOpeners& openers);
+
   // The point of the rectangle's plane under a screen point (pixels from the
   // lower-left); (0, 0) when it cannot be projected. Overlay canvases need no camera.
   static engine::Vec2 GetScreenPointToLocalPointInRectangle(engine::ui::RectTransform& uiElement,

@@ -10,6 +10,7 @@
 #include "game/menus/OnHookPanel.h"
 #include "game/menus/PausePanel.h"
 #include "game/menus/ResurrectionPanel.h"
+#include "game/menus/ServerClockPanels.h"
 #include "game/menus/SettlementPanel.h"
 #include "game/menus/SystemPanel.h"
 #include "game/menus/WeaponPanel.h"
@@ -29,4 +30,5 @@ void RegisterMenusComponents(engine::ComponentRegistry& registry) {
   registry.add<PausePanel>();
   registry.add<ResurrectionPanel>();
   registry.add<EscapeKey>();
+  ServerClockPanels::Register();
 }

@@ -12,7 +12,6 @@
 #include "game/data/ConfigManger.h"
 #include "game/foundation/GameUtil.h"
 #include "game/foundation/UIManager.h"
-#include "game/menus/LobbyPanel.h"
 
 void LoginPanel::start() {
   engine::Routines::start(CheckLogin(), gameObject());
@@ -65,7 +64,7 @@ void LoginPanel::OnInGame(const engine::SignInUser& user) {
   [[maybe_unused]] const std::string nickname = user.attribute("nickname");
   [[maybe_unused]] const std::string avatar = user.attribute("avatar");
   ConfigManger::Instance().ReadJson(objectId);
-  UIManager::Instance().ShowPanel<LobbyPanel>(UILayer_Enum::Middle);
+  UIManager::Instance().ShowPanel<UIPanelBase>("LobbyPanel", UILayer_Enum::Middle);
   UIManager::Instance().HidePanel<LoginPanel>(true);
 }
 

@@ -10,6 +10,7 @@
 #include "game/race/HiddenWeapon.h"
 #include "game/race/JoyStick.h"
 #include "game/race/NPCAI.h"
+#include "game/race/RunSetUp.h"
 #include "game/race/SpeedItem.h"
 #include "game/race/StoneItem.h"
 #include "game/race/TaskCameraPivot.h"
@@ -29,4 +30,5 @@ void RegisterRaceComponents(engine::ComponentRegistry& registry) {
   registry.add<Empty4Raycast>();
   registry.add<DashRadialBlur>();
   registry.add<TaskCameraPivot>();
+  RunSetUp::Register();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -226,4 +227,84 @@ TEST_F(SceneFlow, MapSceneWithoutItsObjectsLeavesTheLoadingScreenUp) {
   EXPECT_FALSE(flow.Start);
   EXPECT_TRUE(panelOpen("LoadingPanel"));
   EXPECT_NE(log.find("AirWall_X_0"), std::string::npos);
+}
+
+// Every run field holds a value that no reset writes; then one reset. The run start
+// clears the outcome and the counters, the run end the outcome and what the set-up
+// spawned; the result panel's counters, the mode, the bounds and the hero's parts
+// outlive both.
+TEST_F(SceneFlow, RunStartAndRunEndEachClearTheirOwnGroupsOfTheRunState) {
+  SenceManger& flow = SenceManger::Instance();
+  auto& line = engine::GameObject::create("Route").addComponent<engine::LineRenderer>();
+  auto& hero = engine::GameObject::create("Hero");
+  auto& animator = hero.addComponent<engine::Animator>();
+  engine::Transform& item = engine::GameObject::create("Item").transform();
+  auto lists = [&] {
+    return std::vector<std::size_t>{flow.StoneItemList.size(),    flow.SpeedItemList.size(),
+                                    flow.BigStoneItemList.size(), flow.TaskItemList.size(),
+                                    flow.HideWeaponList.size(),   flow.NPCAIList.size()};
+  };
+  auto fill = [&] {
+    flow.GameTime = 42.5f;
+    flow.ReachEndPos = true;
+    flow.AddStone = 300;
+    flow.DeadCount = 1;
+    flow.Ranking = 2;
+    flow.CurTaskItemCount = 40;
+    flow.NeedTaskItemCount = 7;
+    flow.MainLine = flow.AuxiliaryLine_1 = flow.AuxiliaryLine_3 = line;
+    line.setEnabled(false);
+    for (auto* list : {&flow.StoneItemList, &flow.SpeedItemList, &flow.BigStoneItemList,
+                       &flow.TaskItemList, &flow.HideWeaponList})
+      list->assign(2, item);
+    flow.NPCAIList.resize(2);
+    flow.Mode = 3;
+    flow.Boundary = {-5, -6, 7, 8};
+    flow.PlayerAnimator = animator;
+    flow.Effect_Upgrades = flow.Effect_qiuck_trave = flow.Effect_attck = hero;
+  };
+  auto expectKept = [&](const char* reset) {
+    SCOPED_TRACE(reset);
+    EXPECT_EQ(flow.Mode, 3);
+    EXPECT_EQ(flow.Boundary, (engine::Vec4{-5, -6, 7, 8}));
+    EXPECT_EQ(flow.PlayerAnimator.get(), &animator);
+    EXPECT_EQ(flow.Effect_Upgrades.get(), &hero);
+    EXPECT_EQ(flow.Effect_qiuck_trave.get(), &hero);
+    EXPECT_EQ(flow.Effect_attck.get(), &hero);
+  };
+  auto expectOutcomeCleared = [&](const char* reset) {
+    SCOPED_TRACE(reset);
+    EXPECT_EQ(flow.GameTime, 0.0f);
+    EXPECT_FALSE(flow.ReachEndPos);
+    EXPECT_EQ(flow.AddStone, 0);
+  };
+
+  fill();
+  flow.Start = true;
+  flow.StartGame();
+  expectOutcomeCleared("start");
+  EXPECT_EQ(flow.DeadCount, 0);
+  EXPECT_EQ(flow.Ranking, 0);
+  EXPECT_EQ(flow.CurTaskItemCount, 0);
+  EXPECT_EQ(flow.NeedTaskItemCount, 100);
+  EXPECT_EQ(lists(), std::vector<std::size_t>(6, 2u));
+  EXPECT_EQ(flow.MainLine.get(), &line);
+  EXPECT_TRUE(line.enabled());  // shown outside Exploration
+  EXPECT_TRUE(flow.Start);
+  expectKept("start");
+
+  fill();
+  flow.Start = false;  // as the race leaves it
+  flow.EndGame();
+  expectOutcomeCleared("end");
+  EXPECT_EQ(flow.DeadCount, 1);
+  EXPECT_EQ(flow.Ranking, 2);
+  EXPECT_EQ(flow.CurTaskItemCount, 40);
+  EXPECT_EQ(flow.NeedTaskItemCount, 7);
+  EXPECT_EQ(lists(), std::vector<std::size_t>(6, 0u));
+  EXPECT_FALSE(flow.MainLine || flow.AuxiliaryLine_1 || flow.AuxiliaryLine_3);
+  EXPECT_FALSE(line.enabled());
+  EXPECT_FALSE(flow.Start);
+  expectKept("end");
+  ASSERT_TRUE(engine->runUntil([&] { return panelOpen("LobbyPanel"); }, 200));
 }

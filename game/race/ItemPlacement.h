@@ -4,7 +4,7 @@
 
 #include "engine/math/Vec3.h"
 #include "engine/math/Vec4.h"
-#include "game/flow/RouteSampler.h"
+#include "game/race/RouteSampler.h"
 
 // Where the pick-ups and hazards of a run go. Each plan lists the items in the
 // order they are spawned, and the random draws are made in that same order.

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/Random.h"
-#include "game/flow/ItemPlacement.h"
+#include "game/race/ItemPlacement.h"
 
 using engine::Vec3;
 using Kind = ItemPlacement::Kind;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/RouteSampler.h"
+#include "game/race/RouteSampler.h"
 
 using engine::Vec3;
 

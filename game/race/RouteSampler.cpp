@@ -1,4 +1,4 @@
-#include "game/flow/RouteSampler.h"
+#include "game/race/RouteSampler.h"
 
 #include <stdexcept>
 

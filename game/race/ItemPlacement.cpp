@@ -1,4 +1,4 @@
-#include "game/flow/ItemPlacement.h"
+#include "game/race/ItemPlacement.h"
 
 #include <cmath>
 #include <stdexcept>
