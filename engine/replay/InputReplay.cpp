@@ -1,4 +1,4 @@
-#include "engine/window/InputReplay.h"
+#include "engine/replay/InputReplay.h"
 
 #include <algorithm>
 #include <cctype>

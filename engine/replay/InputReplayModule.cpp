@@ -1,4 +1,4 @@
-#include "engine/window/InputReplayModule.h"
+#include "engine/replay/InputReplayModule.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Module.h"
-#include "engine/window/InputReplay.h"
-#include "engine/window/ReplayConditions.h"
+#include "engine/replay/InputReplay.h"
+#include "engine/replay/ReplayConditions.h"
 
 namespace engine {
 

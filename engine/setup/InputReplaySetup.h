@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/replay/InputReplayModule.h"
 #include "engine/runtime/Engine.h"
-#include "engine/window/InputReplayModule.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/replay/InputReplay.h"
+#include "engine/replay/InputReplayModule.h"
 #include "engine/runtime/Engine.h"
-#include "engine/window/InputReplay.h"
-#include "engine/window/InputReplayModule.h"
 
 namespace {
 
