@@ -29,7 +29,7 @@ namespace engine {
 //   [WHEN] AIM X Y RADIUS OBJECT   presses at (X, Y), then every frame drags up to
 //                                  RADIUS away toward where OBJECT shows on the screen,
 //                                  as a player steers a stick at a mark, until the
-//                                  next down or up
+//                                  next down, up or TAP
 //   [WHEN] WAIT_COND ARG [SECONDS] waits until condition COND holds for ARG (the
 //                                  conditions are given by whoever plays the script:
 //                                  WAIT_SCENE Scenes/Main, WAIT_PANEL LobbyPanel);
@@ -90,7 +90,7 @@ class InputReplay {
   const std::vector<Event>& events() const { return events_; }
   // Queues the input step into engine::Input; canvas positions become pixels of
   // a screen of the given size. Other steps queue nothing, and neither does a tap:
-  // where it lands depends on what the screen shows, which the player finds out.
+  // where it lands depends on what the screen shows, which InputReplayModule asks.
   static void feed(const Event& event, int screenWidth, int screenHeight);
 
  private:
