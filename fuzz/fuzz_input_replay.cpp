@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Input.h"
-#include "engine/window/InputReplay.h"
+#include "engine/replay/InputReplay.h"
 #include "fuzz/FuzzQuiet.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -15,9 +15,9 @@
 #include "engine/render/Gizmos.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/replay/ReplayConditions.h"
 #include "engine/setup/InputReplaySetup.h"
 #include "engine/setup/LaunchOptions.h"
-#include "engine/window/ReplayConditions.h"
 #include "game/setup/GameSetup.h"
 
 namespace {

@@ -41,6 +41,7 @@ ENGINE_RANKS = {
     "net": 3,
     "bundle": 3,
     "render": 4,
+    "replay": 4,
     "ui": 5,
     "sdk": 6,
     "runtime": 7,

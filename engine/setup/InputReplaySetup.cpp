@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -73,6 +77,40 @@ std::optional<std::string> textShownBy(const std::string& objectName) {
   return text->text();
 }
 
+// Whether a tap that the UI's raycast gives to `hit` is a tap on `target`: the hit
+// is the target or lies inside it, or both hand a click to the same control (a
+// label over its button).
+bool tapReaches(GameObject& hit, GameObject& target) {
+  for (Transform* t = &hit.transform(); t; t = t->parent()) {
+    if (&t->gameObject() == &target)
+      return true;
+  }
+  GameObject* control = ui::EventSystem::eventHandler(&target, ui::PointerEvent::Click);
+  return control && control == ui::EventSystem::eventHandler(&hit, ui::PointerEvent::Click);
+}
+
+// The centre of the object's rectangle as it shows on the screen, once the UI's own
+// raycast says that a click there reaches it.
+Vec2 tapPointOf(const std::string& path) {
+  GameObject* object = findShown(path);
+  auto* rect = object ? object->getComponent<ui::RectTransform>() : nullptr;
+  if (!rect)
+    throw std::runtime_error("no UI object of that name is shown");
+  if (!ui::EventSystem::current())
+    throw std::runtime_error("no event system takes the pointer");
+  const Vec2 centre = rect->screenRect().center();
+  if (!Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}
+           .contains(centre))
+    throw std::runtime_error("its centre is off the screen");
+  std::vector<ui::RaycastResult> hits = ui::EventSystem::raycastAll(centre);
+  GameObject* hit = hits.empty() ? nullptr : hits.front().object.get();
+  if (!hit)
+    throw std::runtime_error("nothing at its centre takes the pointer");
+  if (!tapReaches(*hit, *object))
+    throw std::runtime_error("covered: a tap at its centre reaches \"" + hit->name() + "\"");
+  return centre;
+}
+
 std::optional<Vec2> screenOffsetOf(const std::string& objectName) {
   GameObject* object = GameObject::find(objectName);
   Camera* camera = Camera::main();
@@ -99,6 +137,7 @@ InputReplayModule& addInputReplay(Engine& engine, InputReplay replay, ReplayCond
   actions.reportCounts = [&engine](const std::string& label) { logLiveCounts(engine, label); };
   actions.shownText = textShownBy;
   actions.screenOffset = screenOffsetOf;
+  actions.tapPoint = tapPointOf;
   return engine.addModule(
       std::make_unique<InputReplayModule>(std::move(replay), std::move(conditions), actions));
 }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 
-// P writes a screenshot into the data folder, named by the local time in
-// milliseconds since the start of year 1 followed by "Screenshot.png".
+// P writes a screenshot into the data folder, named as every debug picture is
+// (DebugScreenshot).
 class TestQQ : public engine::Component {
   ENGINE_COMPONENT(TestQQ)
- public:
-  static std::string ScreenshotName();
-
  protected:
   void update() override;
 };

@@ -10,10 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/WallClock.h"
 #include "engine/render/AssetFields.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/tasks/Routines.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTween.h"
@@ -23,6 +21,7 @@
 #include "game/flow/RailHeading.h"
 #include "game/flow/SenceManger.h"
 #include "game/foundation/AudioManager.h"
+#include "game/foundation/DebugScreenshot.h"
 #include "game/foundation/TextFormat.h"
 #include "game/foundation/UIManager.h"
 #include "game/menus/KeyPress.h"
@@ -388,10 +387,8 @@ void BattlePanel::ShowHeight() {
 void BattlePanel::CheckDebugKeys() {
   if (engine::Input::getKeyDown(engine::Key::Q))
     DashAction(false);
-  if (engine::Input::getKeyDown(engine::Key::P)) {
-    engine::ScreenCapture::captureScreenshot(
-        std::to_string(engine::WallClock::localMillisecondsSinceYearOne()) + "Screenshot.png");
-  }
+  if (engine::Input::getKeyDown(engine::Key::P))
+    DebugScreenshot::Capture();
 }
 
 void BattlePanel::CheckPlayerKeys() {

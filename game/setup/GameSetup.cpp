@@ -1,7 +1,7 @@
 #include "game/setup/GameSetup.h"
 
+#include "engine/replay/ReplayConditions.h"
 #include "engine/setup/EngineSetup.h"
-#include "engine/window/ReplayConditions.h"
 #include "game/effects/EffectsComponents.h"
 #include "game/extras/ExtrasComponents.h"
 #include "game/flow/FlowComponents.h"

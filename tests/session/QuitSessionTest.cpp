@@ -23,12 +23,12 @@ void PrintTo(const Moment& moment, std::ostream* out) {
 const Moment kMoments[] = {
     {"InTheLobby", SIGTERM, "WAIT_PANEL LobbyPanel\n+20 COUNTS here\n"},
     {"InARun", SIGTERM,
-     "WAIT_PANEL LobbyPanel\n+10 down 540 560\n+2 up\nWAIT_PANEL BattlePanel\n"
+     "WAIT_PANEL LobbyPanel\n+10 TAP AdventurePanel/BtnEnter\nWAIT_PANEL BattlePanel\n"
      "+30 down 260 310\n+1 move 280 330\n+60 COUNTS here\n"},
     {"OnTheResultPanel", SIGINT,
-     "WAIT_PANEL LobbyPanel\n+10 down 540 560\n+2 up\nWAIT_PANEL BattlePanel\n"
-     "+30 down 260 310\n+1 move 280 330\n+120 up\n+1 down 985 1615\n+2 up\n"
-     "WAIT_PANEL PausePanel\n+5 down 540 766\n+2 up\nWAIT_PANEL SettlementPanel\n"
+     "WAIT_PANEL LobbyPanel\n+10 TAP AdventurePanel/BtnEnter\nWAIT_PANEL BattlePanel\n"
+     "+30 down 260 310\n+1 move 280 330\n+120 up\n+1 TAP BattlePanel/BtnPause\n"
+     "WAIT_PANEL PausePanel\n+5 TAP PausePanel/BtnClose\nWAIT_PANEL SettlementPanel\n"
      "+10 COUNTS here\n"},
 };
 

@@ -4,17 +4,26 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/QuitOnSignal.h"
 #include "engine/setup/EngineSetup.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/TempAssets.h"
 
@@ -148,6 +157,96 @@ TEST_F(ReplaySetup, APictureNameThatLeadsOutOfTheDataFolderFailsItsLine) {
     EXPECT_NE(replay.failure()->find(why), std::string::npos) << *replay.failure();
   }
   EXPECT_TRUE(std::filesystem::is_empty(outside));
+}
+
+// A panel on a canvas, as the game's panels show: its button BtnGo, away from the
+// middle of the screen, with a label that takes no pointer. All public, for the
+// cases' changes to reach.
+class ReplayTaps : public ReplaySetup {
+ public:
+  void SetUp() override {
+    ReplaySetup::SetUp();
+    engine::Input::reset();
+    clicks = 0;
+    engine::Screen::setSize(540, 960);  // half the canvas's reference size
+    GameObject::create("EventSystem").addComponent<engine::ui::EventSystem>();
+    GameObject& canvas = GameObject::create("Canvas");
+    canvas.addComponent<engine::ui::Canvas>();
+    panel = &GameObject::create("Panel", &canvas.transform());
+    engine::ui::RectTransform::of(*panel).stretchToParent();
+    button = &rectangle(*panel, "BtnGo", {-250, 400}, {300, 120});
+    button->addComponent<engine::ui::Image>();
+    button->addComponent<engine::ui::Button>().addClickListener([this] { ++clicks; });
+    rectangle(*button, "Label", {0, 0}, {300, 120}).addComponent<engine::ui::Text>().setText("去");
+  }
+  GameObject& rectangle(GameObject& parent, const std::string& name, engine::Vec2 at,
+                        engine::Vec2 size) {
+    GameObject& object = GameObject::create(name, &parent.transform());
+    auto& rect = engine::ui::RectTransform::of(object);
+    rect.setAnchoredPosition(at);
+    rect.setSizeDelta(size);
+    return object;
+  }
+
+  GameObject* panel = nullptr;
+  GameObject* button = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(ReplayTaps, ATapOnAShownControlClicksItAndOneNotShownOrCoveredFailsNamingItsLine) {
+  struct Case {
+    const char* name;
+    const char* target;
+    std::function<void(ReplayTaps&)> change;
+    const char* failure;  // after "input replay line 2: TAP TARGET: "; none when it clicks
+  };
+  const Case cases[] = {
+      {"the button", "BtnGo", nullptr, nullptr},
+      {"under its panel", "Panel/BtnGo", nullptr, nullptr},
+      {"by its label", "Panel/Label", nullptr, nullptr},
+      {"moved", "Panel/BtnGo",
+       [](ReplayTaps& t) {
+         engine::ui::RectTransform::of(*t.button).setAnchoredPosition({300, -700});
+       },
+       nullptr},
+      {"hidden", "Panel/BtnGo", [](ReplayTaps& t) { t.button->setActive(false); },
+       "no UI object of that name is shown"},
+      {"not there", "Panel/BtnStop", nullptr, "no UI object of that name is shown"},
+      {"off the screen", "BtnGo",
+       [](ReplayTaps& t) {
+         engine::ui::RectTransform::of(*t.button).setAnchoredPosition({900, 0});
+       },
+       "its centre is off the screen"},
+      {"covered", "BtnGo",
+       [](ReplayTaps& t) {
+         t.rectangle(*t.panel, "Shade", {0, 0}, {1080, 1920}).addComponent<engine::ui::Image>();
+       },
+       "covered: a tap at its centre reaches \"Shade\""},
+      {"faded out", "BtnGo",
+       [](ReplayTaps& t) { t.panel->addComponent<engine::ui::CanvasGroup>().setAlpha(0); },
+       "nothing at its centre takes the pointer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.change)
+      c.change(*this);
+    const std::string tap = std::string("TAP ") + c.target;
+    auto& replay = engine::addInputReplay(
+        *engine, InputReplay::parse("# the panel is up\n+2 " + tap + "\n+1 QUIT\n"));
+    engine->runLoop(20);
+    if (!c.failure) {
+      EXPECT_FALSE(replay.failure()) << *replay.failure();
+      EXPECT_TRUE(replay.finished());
+      EXPECT_EQ(clicks, 1);
+      continue;
+    }
+    ASSERT_TRUE(replay.failure());
+    EXPECT_EQ(*replay.failure(), "input replay line 2: " + tap + ": " + c.failure);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(engine::Input::getMouseButton(0)) << "nothing pressed";
+  }
 }
 
 TEST(QuitOnSignal, ASignalEndsTheMainLoopAtTheEndOfItsFrame) {

@@ -14,6 +14,7 @@
 #include "engine/render/RenderModule.h"
 #include "game/effects/LearnQuillet.h"
 #include "game/effects/TestQQ.h"
+#include "game/foundation/DebugScreenshot.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -96,12 +97,12 @@ TEST_F(SceneAids, PressingPTwiceASecondApartWritesTwoScreenshots1000Apart) {
   engine->runFrames(1);
   const std::int64_t now = 1767225600000;  // some instant; the names follow it
   engine::WallClock::overrideNow(now);
-  std::string first = TestQQ::ScreenshotName();
+  std::string first = DebugScreenshot::Name();
   engine::Input::pressKey(engine::Key::P);
   engine->runFrames(1);
   engine::Input::releaseKey(engine::Key::P);
   engine::WallClock::overrideNow(now + 1000);
-  std::string second = TestQQ::ScreenshotName();
+  std::string second = DebugScreenshot::Name();
   engine::Input::pressKey(engine::Key::P);
   engine->runFrames(1);
   engine::Input::releaseKey(engine::Key::P);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/window/ReplayConditions.h"
+#include "engine/replay/ReplayConditions.h"
 #include "game/foundation/UIManager.h"
 #include "game/menus/SystemPanel.h"
 #include "tests/game/support/GameFixture.h"

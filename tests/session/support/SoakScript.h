@@ -15,27 +15,27 @@
 // render-target pool frees what the run left unused), the live counts go to the log
 // as "live counts at lobby-N: ...".
 inline std::string SoakScript(int runs) {
-  const int modeToggleX[] = {206, 540, 874};  // 探索, 竞速, 任务
+  const char* modeToggles[] = {"Toggle_1", "Toggle_2", "Toggle_3"};  // 探索, 竞速, 任务
   std::ostringstream s;
   for (int run = 0; run < runs; ++run) {
     const int mode = run % 3;
     const bool death = mode == 0 && (run / 3) % 2 == 0;
     s << "# run " << run + 1 << "\n"
       << "WAIT_PANEL LobbyPanel\n"
-      << "+5 down " << modeToggleX[mode] << " 794\n+2 up\n"
-      << "+5 down 540 560\n+2 up\n"  // 进入
+      << "+5 TAP AdventurePanel/" << modeToggles[mode] << "\n"
+      << "+5 TAP AdventurePanel/BtnEnter\n"  // 进入
       << "WAIT_PANEL BattlePanel\n";
     if (death) {
       s << "+30 down 260 310\n+1 move 260 500\n"  // up, and up, on the stick
         << "WAIT_PANEL ResurrectionPanel 150\n+1 up\n"
-        << "+5 down 540 735\n+2 up\n";  // 放弃
+        << "+5 TAP ResurrectionPanel/BtnClose\n";  // 放弃
     } else {
       if (mode != 2)  // the rail needs no stick
         s << "+30 down 260 310\n+1 move 280 330\n+60 up\n";
-      s << "+30 down 985 1615\n+2 up\n"                        // 暂停
-        << "WAIT_PANEL PausePanel\n+5 down 540 766\n+2 up\n";  // 结束本局
+      s << "+30 TAP BattlePanel/BtnPause\n"                        // 暂停
+        << "WAIT_PANEL PausePanel\n+5 TAP PausePanel/BtnClose\n";  // 结束本局
     }
-    s << "WAIT_PANEL SettlementPanel\n+5 down 540 535\n+2 up\n"  // 领取灵石
+    s << "WAIT_PANEL SettlementPanel\n+5 TAP SettlementPanel/BtnClose\n"  // 领取灵石
       << "WAIT_SCENE Main\nWAIT_PANEL LobbyPanel\nWAIT_ONE ADExample\n"
       << "+150 COUNTS lobby-" << run + 1 << "\n";  // once what the return set off has ended
   }

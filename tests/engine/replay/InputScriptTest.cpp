@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/replay/InputReplay.h"
+#include "engine/replay/InputReplayModule.h"
 #include "engine/runtime/Engine.h"
-#include "engine/window/InputReplay.h"
-#include "engine/window/InputReplayModule.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ TEST(InputScript, ParsesWaitsPicturesReportsAndRelativeFrames) {
       "+30 COUNTS back-home\n"
       "TEXT TxtMoney\n"
       "type 剑客 小白\n"
-      "QUIT\n");
+      "QUIT\n"
+      "+5 TAP AdventurePanel/BtnEnter\n");
   const auto& s = replay.events();
-  ASSERT_EQ(s.size(), 8u);
+  ASSERT_EQ(s.size(), 9u);
   EXPECT_EQ(s[0].kind, Kind::Wait);
   EXPECT_EQ(s[0].condition, "PANEL");
   EXPECT_EQ(s[0].argument, "LobbyPanel");
@@ -51,6 +53,11 @@ TEST(InputScript, ParsesWaitsPicturesReportsAndRelativeFrames) {
   EXPECT_EQ(s[6].argument, "剑客 小白");
   EXPECT_TRUE(s[6].isInput());
   EXPECT_EQ(s[7].kind, Kind::Quit);
+  EXPECT_EQ(s[8].kind, Kind::Tap);
+  EXPECT_EQ(s[8].argument, "AdventurePanel/BtnEnter");
+  EXPECT_EQ(s[8].frame, 5);
+  EXPECT_TRUE(s[8].isInput());
+  EXPECT_FALSE(s[8].canvasPosition) << "where it lands is found when it is played";
 }
 
 TEST(InputScript, LinesWithAFrameAreSortedOnlyUpToTheNextStepWithout) {
@@ -79,6 +86,8 @@ TEST(InputScript, BadStepsNameTheirLine) {
       {"WAIT_PANEL A 0\n", "line 1: the time-out must be more than 0 seconds"},
       {"SHOT\n", "line 1: SHOT needs one name"},
       {"TEXT a b\n", "line 1: TEXT needs one name"},
+      {"TAP\n", "line 1: TAP needs one name"},
+      {"\n+2 TAP 540 560\n", "line 2: TAP needs one name"},
       {"QUIT now\n", "line 1: QUIT takes nothing"},
       {"5 type\n", "line 1: type needs the text"},
       {"AIM 1 2 3\n", "line 1: AIM needs X Y RADIUS OBJECT"},
@@ -123,6 +132,11 @@ class ScriptPlayer : public ::testing::Test {
         return std::nullopt;
       return gateOffset;
     };
+    actions.tapPoint = [this](const std::string& name) {
+      if (name != "Gate" || !gateShown)
+        throw std::runtime_error("no UI object of that name is shown");
+      return tapAt;
+    };
     return engine.addModule(std::make_unique<InputReplayModule>(InputReplay::parse(script),
                                                                 std::move(conditions), actions));
   }
@@ -131,6 +145,7 @@ class ScriptPlayer : public ::testing::Test {
   bool flag = false;
   bool gateShown = true;
   engine::Vec2 gateOffset;
+  engine::Vec2 tapAt{120, 340};  // screen pixels
   std::vector<std::string> shots;
   std::vector<std::string> reports;
 };
@@ -178,6 +193,40 @@ TEST_F(ScriptPlayer, AnAimDragsFromWhereItPressedTowardTheMarkUntilTheNextUp) {
   gateShown = true;
   engine.runFrames(2);
   EXPECT_NEAR(Input::mousePosition().x, 50, 0.01f) << "the up ended the aim";
+}
+
+TEST_F(ScriptPlayer, ATapPressesWhereItsObjectShowsAndReleasesTwoFramesLater) {
+  auto& replay = play("+2 TAP Gate\n+3 key-down P\n");
+  tapAt = {200, 410};
+  engine.runFrames(1);
+  EXPECT_FALSE(Input::getMouseButton(0));
+  tapAt = {0, 0};  // it moves once the press is on its way: the press stays
+  engine.runFrames(1);
+  EXPECT_TRUE(Input::getMouseButtonDown(0)) << "frame 2";
+  EXPECT_EQ(Input::mousePosition(), (engine::Vec2{200, 410}));
+  engine.runFrames(1);
+  EXPECT_TRUE(Input::getMouseButton(0)) << "held in frame 3";
+  EXPECT_FALSE(replay.finished());
+  engine.runFrames(1);
+  EXPECT_TRUE(Input::getMouseButtonUp(0)) << "frame 4";
+  EXPECT_EQ(Input::mousePosition(), (engine::Vec2{200, 410})) << "released where it pressed";
+  engine.runFrames(2);
+  EXPECT_FALSE(Input::getKeyDown(engine::Key::P));
+  engine.runFrames(1);
+  EXPECT_TRUE(Input::getKeyDown(engine::Key::P)) << "+3 from the release: frame 7";
+  EXPECT_FALSE(replay.failure());
+}
+
+TEST_F(ScriptPlayer, ATapOnAnObjectNotShownFailsNamingItsLineAndPressesNothing) {
+  gateShown = false;
+  auto& replay = play("WAIT_FLAG on\n+1 TAP Gate\n+1 key-down P\n");
+  flag = true;
+  engine.runLoop(100);
+  ASSERT_TRUE(replay.failure());
+  EXPECT_EQ(*replay.failure(), "input replay line 2: TAP Gate: no UI object of that name is shown");
+  EXPECT_EQ(shots.size(), 1u) << "a picture of what showed instead";
+  EXPECT_FALSE(Input::getMouseButton(0));
+  EXPECT_FALSE(Input::getKey(engine::Key::P)) << "nothing after the failed step is played";
 }
 
 TEST_F(ScriptPlayer, TheMainLoopEndsAtQuit) {

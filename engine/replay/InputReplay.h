@@ -16,10 +16,20 @@ namespace engine {
 //                                  origin lower-left (move needs them)
 //   [WHEN] key-down|key-up NAME    a key by name (Q, P, Space, Left, ...)
 //   [WHEN] type TEXT               text typed into the focused field (UTF-8)
+//   [WHEN] TAP NAME                a tap on the UI object NAME (or PANEL/NAME, the one
+//                                  under the object PANEL): pressed at the centre of
+//                                  its rectangle as it shows on the screen, released
+//                                  two frames later; the step below counts its frames
+//                                  from the release. When no such object is shown, its
+//                                  centre is off the screen or a tap there would reach
+//                                  another object (one over it), the run fails, naming
+//                                  the line. Taps by name outlive a change of layout:
+//                                  scripts use them for every named control, and
+//                                  positions only for the stick and free aims
 //   [WHEN] AIM X Y RADIUS OBJECT   presses at (X, Y), then every frame drags up to
 //                                  RADIUS away toward where OBJECT shows on the screen,
 //                                  as a player steers a stick at a mark, until the
-//                                  next down or up
+//                                  next down, up or TAP
 //   [WHEN] WAIT_COND ARG [SECONDS] waits until condition COND holds for ARG (the
 //                                  conditions are given by whoever plays the script:
 //                                  WAIT_SCENE Scenes/Main, WAIT_PANEL LobbyPanel);
@@ -46,6 +56,7 @@ class InputReplay {
     KeyDown,
     KeyUp,
     Type,
+    Tap,
     Aim,
     Wait,
     Shot,
@@ -61,7 +72,7 @@ class InputReplay {
     std::optional<Vec2> canvasPosition;
     Key key = Key::Q;
     std::string condition;  // Wait: the name after WAIT_
-    // Wait: what it waits for; Shot, Counts, Text, Aim: the name; Type: the text
+    // Wait: what it waits for; Shot, Counts, Text, Tap, Aim: the name; Type: the text
     std::string argument;
     double timeoutSeconds = 30.0;
     float radius = 0.0f;  // Aim: how far the pointer may go from where it pressed
@@ -78,7 +89,8 @@ class InputReplay {
 
   const std::vector<Event>& events() const { return events_; }
   // Queues the input step into engine::Input; canvas positions become pixels of
-  // a screen of the given size. Other steps queue nothing.
+  // a screen of the given size. Other steps queue nothing, and neither does a tap:
+  // where it lands depends on what the screen shows, which InputReplayModule asks.
   static void feed(const Event& event, int screenWidth, int screenHeight);
 
  private:

@@ -1,4 +1,4 @@
-#include "engine/window/InputReplay.h"
+#include "engine/replay/InputReplay.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/replay/InputReplayModule.h"
 #include "engine/runtime/Engine.h"
-#include "engine/window/InputReplayModule.h"
 
 namespace {
 

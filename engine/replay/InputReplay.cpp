@@ -1,4 +1,4 @@
-#include "engine/window/InputReplay.h"
+#include "engine/replay/InputReplay.h"
 
 #include <algorithm>
 #include <cctype>
@@ -87,7 +87,10 @@ void parseWait(const std::vector<std::string>& w, int line, InputReplay::Event& 
 
 void parseNamed(const std::vector<std::string>& w, int line, InputReplay::Event& e) {
   using Kind = InputReplay::Kind;
-  e.kind = w[0] == "SHOT" ? Kind::Shot : w[0] == "COUNTS" ? Kind::Counts : Kind::Text;
+  e.kind = w[0] == "SHOT"     ? Kind::Shot
+           : w[0] == "COUNTS" ? Kind::Counts
+           : w[0] == "TAP"    ? Kind::Tap
+                              : Kind::Text;
   if (w.size() != 2)
     fail(line, w[0] + " needs one name");
   e.argument = w[1];
@@ -115,7 +118,7 @@ void parseStep(const std::vector<std::string>& w, int line, bool afterFrame,
     e.argument = w[4];
   } else if (name.rfind("WAIT_", 0) == 0) {
     parseWait(w, line, e);
-  } else if (name == "SHOT" || name == "COUNTS" || name == "TEXT") {
+  } else if (name == "SHOT" || name == "COUNTS" || name == "TEXT" || name == "TAP") {
     parseNamed(w, line, e);
   } else if (name == "QUIT") {
     if (w.size() != 1)
@@ -123,7 +126,7 @@ void parseStep(const std::vector<std::string>& w, int line, bool afterFrame,
     e.kind = InputReplay::Kind::Quit;
   } else {
     const char* steps =
-        " (down, up, move, key-down, key-up, type, AIM, WAIT_..., SHOT, COUNTS, TEXT, QUIT)";
+        " (down, up, move, key-down, key-up, type, TAP, AIM, WAIT_..., SHOT, COUNTS, TEXT, QUIT)";
     fail(line, afterFrame ? "unknown event \"" + name + "\"" + steps
                           : "\"" + name + "\" is not a frame number nor a step" + steps);
   }

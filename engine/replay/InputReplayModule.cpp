@@ -1,9 +1,10 @@
-#include "engine/window/InputReplayModule.h"
+#include "engine/replay/InputReplayModule.h"
 
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/math/MathUtil.h"
@@ -22,6 +23,8 @@ std::string stepName(const InputReplay::Event& step) {
       return "COUNTS " + step.argument;
     case InputReplay::Kind::Text:
       return "TEXT " + step.argument;
+    case InputReplay::Kind::Tap:
+      return "TAP " + step.argument;
     default:
       return "QUIT";
   }
@@ -65,11 +68,47 @@ void InputReplayModule::steerAim() {
   InputReplay::feed(move, Screen::width(), Screen::height());
 }
 
+bool InputReplayModule::pressTap(const InputReplay::Event& step) {
+  if (!actions_.tapPoint) {
+    fail(step, "nothing finds UI objects on the screen");
+    return false;
+  }
+  Vec2 point;
+  try {
+    point = actions_.tapPoint(step.argument);
+  } catch (const std::exception& e) {
+    fail(step, e.what());
+    return false;
+  }
+  Input::movePointer(point);
+  Input::pressButton(0);
+  return true;
+}
+
 void InputReplayModule::advance(std::int64_t frame, bool observing) {
+  // The release comes two frames after the press, as in the scripts' taps by
+  // position: the control is seen held for a frame between the two.
+  constexpr std::int64_t kTapFrames = 2;
   const auto& steps = replay_.events();
   while (next_ < steps.size() && !wantsQuit()) {
     const InputReplay::Event& step = steps[next_];
+    if (tapReleasedIn_) {
+      if (*tapReleasedIn_ > frame + 1)
+        return;
+      Input::releaseButton(0);
+      anchor_ = frame + 1;
+      tapReleasedIn_.reset();
+      ++next_;
+      continue;
+    }
     std::int64_t due = step.relative ? anchor_ + step.frame : step.frame;
+    if (step.kind == InputReplay::Kind::Tap) {
+      if (due > frame + 1 || !pressTap(step))
+        return;
+      aim_.reset();
+      tapReleasedIn_ = frame + 1 + kTapFrames;
+      continue;
+    }
     if (step.isInput()) {
       // Queued now, the step is seen at the beginning of the next frame.
       if (due > frame + 1)

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Module.h"
-#include "engine/window/InputReplay.h"
-#include "engine/window/ReplayConditions.h"
+#include "engine/replay/InputReplay.h"
+#include "engine/replay/ReplayConditions.h"
 
 namespace engine {
 
@@ -30,6 +30,9 @@ class InputReplayModule : public Module {
     // across each half, y up; an object behind the view gives an edge on its side.
     // None when there is no such object (an aim then holds still).
     std::function<std::optional<Vec2>(const std::string& name)> screenOffset;
+    // Where a tap on the UI object of that name (or PANEL/NAME) lands, in screen
+    // pixels. Throws a std::exception that says why no tap would reach it.
+    std::function<Vec2(const std::string& name)> tapPoint;
   };
 
   // Throws std::runtime_error naming the line of a wait for a condition not given.
@@ -50,6 +53,8 @@ class InputReplayModule : public Module {
   bool waitHolds(const InputReplay::Event& step);
   void fail(const InputReplay::Event& step, const std::string& why);
   void steerAim();
+  // Presses where the tap's object shows; false when the step failed.
+  bool pressTap(const InputReplay::Event& step);
 
   InputReplay replay_;
   ReplayConditions conditions_;
@@ -58,6 +63,9 @@ class InputReplayModule : public Module {
   std::int64_t anchor_ = 0;  // the frame of the last step played, for +N
   std::optional<double> waitingSince_;
   std::optional<InputReplay::Event> aim_;  // the AIM step being held
+  // The frame that sees the release of the TAP being played; the step stays
+  // current until then.
+  std::optional<std::int64_t> tapReleasedIn_;
   bool quit_ = false;
   std::optional<std::string> failure_;
 };
