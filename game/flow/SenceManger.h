@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Vec4.h"
@@ -15,7 +17,6 @@
 #include "engine/tween/Tween.h"
 #include "game/flow/ItemPlacement.h"
 #include "game/flow/RewardedVideoFront.h"
-#include "game/foundation/OwnedAction.h"
 #include "game/foundation/SingletonBase.h"
 
 class NPCAI;
@@ -69,8 +70,8 @@ class SenceManger : public SingletonBase<SenceManger> {
 
  public:
   engine::Ref<engine::Animator> PlayerAnimator;
-  OwnedAction<bool> DashAction;
-  OwnedAction<> MoveEndPos;
+  engine::Callback<bool> DashAction;
+  engine::Callback<> MoveEndPos;
   std::vector<engine::Ref<engine::Transform>> StoneItemList;
   std::vector<engine::Ref<engine::Transform>> SpeedItemList;
   std::vector<engine::Ref<engine::Transform>> BigStoneItemList;
@@ -94,7 +95,7 @@ class SenceManger : public SingletonBase<SenceManger> {
 
  private:
   int _battleBgSound = 1;
-  int _loadedHandler = 0;
+  engine::Connection _loadedHandler;
 
   void loadedEve(engine::Scene& s);
   void OnMainLoaded(engine::Scene& s);
