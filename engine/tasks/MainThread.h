@@ -13,7 +13,7 @@ namespace engine {
 // Work handed to the main thread from any thread. It runs at the routine step of a
 // frame, just before the waiting routines resume. Work bound to an owner is
 // skipped once that owner is gone; the returned connection withdraws it before it
-// runs.
+// runs. A worker that posts bound work names an Owner made on the main thread.
 class MainThread {
  public:
   // Runs at the next routine step, which may be later in the frame under way.
