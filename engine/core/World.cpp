@@ -510,16 +510,19 @@ void World::loadScene(const std::string& path) {
   pendingScene_ = path;
 }
 
-int World::subscribeSceneLoaded(std::function<void(Scene&)> handler) {
-  int id = nextHandlerId_++;
-  sceneLoadedHandlers_.emplace_back(id, std::move(handler));
-  return id;
+Connection World::subscribeSceneLoaded(std::function<void(Scene&)> handler) {
+  return subscribeSceneLoaded(Owner(), std::move(handler));
 }
 
-void World::unsubscribeSceneLoaded(int id) {
-  auto& hs = sceneLoadedHandlers_;
-  hs.erase(std::remove_if(hs.begin(), hs.end(), [id](const auto& h) { return h.first == id; }),
-           hs.end());
+Connection World::subscribeSceneLoaded(const Owner& owner, std::function<void(Scene&)> handler) {
+  // A failing handler is logged and does not keep the others from the news.
+  return sceneLoadedHandlers_.add(owner, [handler = std::move(handler)](Scene& scene) {
+    try {
+      handler(scene);
+    } catch (const std::exception& e) {
+      Log::error("scene-loaded handler failed: ", e.what());
+    }
+  });
 }
 
 void World::unloadScene(Scene& scene) {
@@ -554,14 +557,7 @@ void World::flushSceneLoad() {
   }
   endBuild();
   Log::info("scene loaded: ", path);
-  auto handlers = sceneLoadedHandlers_;
-  for (auto& [id, handler] : handlers) {
-    try {
-      handler(*activeScene_);
-    } catch (const std::exception& e) {
-      Log::error("scene-loaded handler failed: ", e.what());
-    }
-  }
+  sceneLoadedHandlers_.invoke(*activeScene_);
 }
 
 }  // namespace engine

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CallbackList.h"
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -53,8 +56,10 @@ class World {
   // Replaces the active scene at the end of this frame.
   void loadScene(const std::string& path);
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
-  int subscribeSceneLoaded(std::function<void(Scene&)> handler);
-  void unsubscribeSceneLoaded(int id);
+  // Called after each scene load with the new active scene, until the connection
+  // ends it or (for a bound handler) its owner is gone.
+  Connection subscribeSceneLoaded(std::function<void(Scene&)> handler);
+  Connection subscribeSceneLoaded(const Owner& owner, std::function<void(Scene&)> handler);
 
   // The frame's steps, in the order the engine calls them.
   void runStarts();
@@ -123,8 +128,7 @@ class World {
   std::unique_ptr<Scene> persistentScene_;
   SceneLoader sceneLoader_;
   std::string pendingScene_;
-  std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoadedHandlers_;
-  int nextHandlerId_ = 1;
+  CallbackList<Scene&> sceneLoadedHandlers_;
   int nextSceneHandle_ = 1;
   int buildDepth_ = 0;
   bool componentsDirty_ = false;

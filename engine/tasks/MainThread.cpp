@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace {
 
 struct Item {
   std::int64_t dueFrame = 0;  // 0: due at once
-  std::function<void()> work;
+  Callback<> work;
 };
 
 struct Queue {
@@ -26,9 +27,12 @@ Queue& queue() {
   return q;
 }
 
-void push(Item item) {
+Connection push(std::int64_t dueFrame, const Owner& owner, std::function<void()> work) {
+  Item item{dueFrame, Callback<>(owner, std::move(work))};
+  Connection connection = item.work.connection();
   std::lock_guard lock(queue().mutex);
   queue().items.push_back(std::move(item));
+  return connection;
 }
 
 void run(std::vector<Item>& items) {
@@ -43,12 +47,20 @@ void run(std::vector<Item>& items) {
 
 }  // namespace
 
-void MainThread::post(std::function<void()> work) {
-  push({0, std::move(work)});
+Connection MainThread::post(std::function<void()> work) {
+  return post(Owner(), std::move(work));
 }
 
-void MainThread::postNextFrame(std::function<void()> work) {
-  push({queue().frame.load() + 1, std::move(work)});
+Connection MainThread::post(const Owner& owner, std::function<void()> work) {
+  return push(0, owner, std::move(work));
+}
+
+Connection MainThread::postNextFrame(std::function<void()> work) {
+  return postNextFrame(Owner(), std::move(work));
+}
+
+Connection MainThread::postNextFrame(const Owner& owner, std::function<void()> work) {
+  return push(queue().frame.load() + 1, owner, std::move(work));
 }
 
 void MainThread::beginFrame(std::int64_t frame) {

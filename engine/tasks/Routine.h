@@ -15,8 +15,9 @@ namespace engine {
 //
 //   Routine fadeIn() { co_await nextFrame(); ...; co_await waitRealMs(200); ... }
 //
-// A routine starts when handed to Routines::start; one hosted by an object stops
-// for good (without resuming) once that object is destroyed. A failure inside a
+// A routine starts when handed to Routines::start; one hosted by an owner (a
+// component or an object) stops for good (without resuming) once that owner is
+// destroyed. A failure inside a
 // routine ends it and is written to the log.
 
 // What a routine and everyone who names it share: whether it still runs, and

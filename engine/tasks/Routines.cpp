@@ -46,21 +46,17 @@ void Routines::bind(Routines* routines) {
   boundRoutines = routines;
 }
 
-RoutineHandle Routines::start(Routine routine) {
-  return current().begin(std::move(routine), nullptr, false);
+RoutineHandle Routines::start(Routine routine, const Owner& host) {
+  return current().begin(std::move(routine), host);
 }
 
-RoutineHandle Routines::start(Routine routine, GameObject& host) {
-  return current().begin(std::move(routine), host.liveness(), true);
-}
-
-RoutineHandle Routines::begin(Routine routine, Liveness host, bool hosted) {
+RoutineHandle Routines::begin(Routine routine, const Owner& host) {
   RoutineHandle named = routine.handle();
   auto handle = routine.release();
   if (!handle)
     return named;
-  handle.promise().host = std::move(host);
-  handle.promise().hosted = hosted;
+  handle.promise().host = host.liveness();
+  handle.promise().hosted = host.bound();
   resume(handle);
   return named;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Routine.h"
 
@@ -23,10 +24,10 @@ class Routines {
   static Routines& current();
   static void bind(Routines* routines);
 
-  // Runs the routine now up to its first wait. A hosted routine never resumes
-  // after its host object is gone.
-  static RoutineHandle start(Routine routine);
-  static RoutineHandle start(Routine routine, GameObject& host);
+  // Runs the routine now up to its first wait. A routine hosted by an owner (a
+  // component or an object) never resumes after that owner is gone. The handle is
+  // the routine's connection: stop() ends it early.
+  static RoutineHandle start(Routine routine, const Owner& host = {});
   // The routine never resumes again: a waiting one ends now, one that is running
   // (it stopped itself) ends at its next wait. A finished one is left alone.
   void stop(const RoutineHandle& routine);
@@ -48,7 +49,7 @@ class Routines {
 
  private:
   using Handle = std::coroutine_handle<Routine::promise_type>;
-  RoutineHandle begin(Routine routine, Liveness host, bool hosted);
+  RoutineHandle begin(Routine routine, const Owner& host);
   void resume(Handle handle);
   void stopWhere(const std::function<bool(const Routine::promise_type&)>& matches);
   struct Waiting {

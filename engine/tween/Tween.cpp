@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/MathUtil.h"
@@ -22,12 +23,15 @@ std::shared_ptr<Tween::Core> makeLeaf(float duration) {
   return core;
 }
 
-void safeCall(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::error("tween callback failed: ", e.what());
-  }
+// A tween's callback: skipped once its owner is gone, logged when it fails.
+std::function<void()> guarded(const Owner& owner, std::function<void()> f) {
+  return [callback = Callback<>(owner, std::move(f))] {
+    try {
+      callback();
+    } catch (const std::exception& e) {
+      Log::error("tween callback failed: ", e.what());
+    }
+  };
 }
 
 }  // namespace
@@ -110,9 +114,12 @@ void Tween::kill(bool complete) {
 }
 
 Tween& Tween::onComplete(std::function<void()> callback) {
-  if (core_) {
-    core_->onComplete = [callback = std::move(callback)] { safeCall(callback); };
-  }
+  return onComplete(Owner(), std::move(callback));
+}
+
+Tween& Tween::onComplete(const Owner& owner, std::function<void()> callback) {
+  if (core_)
+    core_->onComplete = guarded(owner, std::move(callback));
   return *this;
 }
 
@@ -177,10 +184,13 @@ Tween& Tween::appendInterval(float seconds) {
 }
 
 Tween& Tween::appendCallback(std::function<void()> callback) {
+  return appendCallback(Owner(), std::move(callback));
+}
+
+Tween& Tween::appendCallback(const Owner& owner, std::function<void()> callback) {
   requireSequence(core_);
   core_->lastItemStart = core_->duration;
-  core_->items.push_back(
-      {core_->duration, nullptr, [callback = std::move(callback)] { safeCall(callback); }, false});
+  core_->items.push_back({core_->duration, nullptr, guarded(owner, std::move(callback)), false});
   return *this;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
@@ -15,6 +16,9 @@ class Transform;
 
 // A handle on a running tween or sequence. Tweens start playing at once and
 // advance in scaled time by default (standing still while the time scale is 0).
+// Its callbacks may be bound to an owner (see Callback): one whose owner is gone is
+// skipped while the tween plays on. The handle itself ends them early (kill), as
+// a tween is the one subscription that its callbacks belong to.
 class Tween {
  public:
   struct Core;
@@ -39,6 +43,7 @@ class Tween {
   void kill(bool complete = false);
 
   Tween& onComplete(std::function<void()> callback);
+  Tween& onComplete(const Owner& owner, std::function<void()> callback);
   Tween& setEase(Ease ease);
   Tween& setUnscaled(bool unscaled = true);
   Tween& setDelay(float seconds);
@@ -50,6 +55,7 @@ class Tween {
   Tween& join(Tween tween);
   Tween& appendInterval(float seconds);
   Tween& appendCallback(std::function<void()> callback);
+  Tween& appendCallback(const Owner& owner, std::function<void()> callback);
 
   float duration() const;
   const std::shared_ptr<Core>& core() const { return core_; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Listeners.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -26,10 +26,9 @@ class RichTextDropdown : public Selectable, public PointerClickHandler {
   Text* captionText() const { return captionText_.get(); }
   void setCaptionText(Text* text);
 
-  int addValueChangedListener(std::function<void(int)> listener) {
+  Connection addValueChangedListener(std::function<void(int)> listener) {
     return onValueChanged_.add(std::move(listener));
   }
-  void removeValueChangedListener(int handle) { onValueChanged_.remove(handle); }
 
   void onPointerClick(PointerEventData& event) override;
 
@@ -42,7 +41,7 @@ class RichTextDropdown : public Selectable, public PointerClickHandler {
   std::vector<std::string> options_;
   int value_ = 0;
   Ref<Text> captionText_;
-  Listeners<int> onValueChanged_;
+  CallbackList<int> onValueChanged_;
 };
 
 }  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/Listeners.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -31,10 +31,10 @@ class RichTextInputField : public Selectable {
   Graphic* placeholder() const { return placeholder_.get(); }
   void setPlaceholder(Graphic* graphic);
 
-  int addValueChangedListener(std::function<void(const std::string&)> listener) {
+  Connection addValueChangedListener(std::function<void(const std::string&)> listener) {
     return onValueChanged_.add(std::move(listener));
   }
-  int addEndEditListener(std::function<void(const std::string&)> listener) {
+  Connection addEndEditListener(std::function<void(const std::string&)> listener) {
     return onEndEdit_.add(std::move(listener));
   }
 
@@ -48,8 +48,8 @@ class RichTextInputField : public Selectable {
   int characterLimit_ = 0;
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
-  Listeners<const std::string&> onValueChanged_;
-  Listeners<const std::string&> onEndEdit_;
+  CallbackList<const std::string&> onValueChanged_;
+  CallbackList<const std::string&> onEndEdit_;
 };
 
 }  // namespace engine::ui

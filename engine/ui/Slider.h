@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/ui/Listeners.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -35,11 +35,10 @@ class Slider : public Selectable, public DragHandler {
   RectTransform* handleRect() const { return handleRect_.get(); }
   void setHandleRect(RectTransform* rect);
 
-  int addValueChangedListener(std::function<void(float)> listener) {
+  Connection addValueChangedListener(std::function<void(float)> listener) {
     return onValueChanged_.add(std::move(listener));
   }
-  void removeValueChangedListener(int handle) { onValueChanged_.remove(handle); }
-  Listeners<float>& onValueChanged() { return onValueChanged_; }
+  CallbackList<float>& onValueChanged() { return onValueChanged_; }
 
   void onPointerDown(PointerEventData& event) override;
   void onDrag(PointerEventData& event) override;
@@ -61,7 +60,7 @@ class Slider : public Selectable, public DragHandler {
   SliderDirection direction_ = SliderDirection::LeftToRight;
   Ref<RectTransform> fillRect_;
   Ref<RectTransform> handleRect_;
-  Listeners<float> onValueChanged_;
+  CallbackList<float> onValueChanged_;
 };
 
 }  // namespace engine::ui

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/ui/Listeners.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -24,11 +24,14 @@ class Toggle : public Selectable, public PointerClickHandler {
   void setIsOn(bool value, bool notify = true);
   void setIsOnWithoutNotify(bool value) { setIsOn(value, false); }
 
-  int addValueChangedListener(std::function<void(bool)> listener) {
+  // A listener bound to an owner is dropped once the owner is gone.
+  Connection addValueChangedListener(std::function<void(bool)> listener) {
     return onValueChanged_.add(std::move(listener));
   }
-  void removeValueChangedListener(int handle) { onValueChanged_.remove(handle); }
-  Listeners<bool>& onValueChanged() { return onValueChanged_; }
+  Connection addValueChangedListener(const Owner& owner, std::function<void(bool)> listener) {
+    return onValueChanged_.add(owner, std::move(listener));
+  }
+  CallbackList<bool>& onValueChanged() { return onValueChanged_; }
 
   ToggleGroup* group() const { return group_.get(); }
   void setGroup(ToggleGroup* group);
@@ -48,7 +51,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   bool isOn_ = false;
   Ref<ToggleGroup> group_;
   Ref<Graphic> graphic_;
-  Listeners<bool> onValueChanged_;
+  CallbackList<bool> onValueChanged_;
 };
 
 }  // namespace engine::ui

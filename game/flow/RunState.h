@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec4.h"
 #include "engine/render/LineRenderer.h"
-#include "game/foundation/OwnedAction.h"
 
 class NPCAI;
 
@@ -57,8 +57,8 @@ struct RunState : RunOutcome, RunCounters, RunSpawned {
   engine::Ref<engine::GameObject> Effect_Upgrades;
   engine::Ref<engine::GameObject> Effect_qiuck_trave;
   engine::Ref<engine::GameObject> Effect_attck;
-  OwnedAction<bool> DashAction;
-  OwnedAction<> MoveEndPos;
+  engine::Callback<bool> DashAction;
+  engine::Callback<> MoveEndPos;
 
   // Each group as a whole, for its reset: `Outcome() = {};`.
   RunOutcome& Outcome() { return *this; }

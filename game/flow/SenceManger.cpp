@@ -98,7 +98,7 @@ engine::Routine SenceManger::LoadSceneAfterWait(std::string scenePath, bool toMa
 }
 
 void SenceManger::loadedEve(engine::Scene& /*s*/) {
-  engine::World::current().unsubscribeSceneLoaded(_loadedHandler);
+  _loadedHandler.disconnect();
   engine::Routines::start(MapLoaded());
 }
 
@@ -151,7 +151,7 @@ void SenceManger::LoadMainScene() {
 }
 
 void SenceManger::OnMainLoaded(engine::Scene& /*s*/) {
-  engine::World::current().unsubscribeSceneLoaded(_loadedHandler);
+  _loadedHandler.disconnect();
   UIManager::Instance().ShowPanel<UIPanelBase>("LobbyPanel", UILayer_Enum::Middle);
   UIManager::Instance().HidePanel("LoadingPanel", true);
 }
@@ -159,13 +159,10 @@ void SenceManger::OnMainLoaded(engine::Scene& /*s*/) {
 void SenceManger::ShowRadialBlurVolume(float fTime) {
   _radialBlurSequence.kill();
   PlayerAnimator->setBool("Quick", true);
-  Ref<engine::Animator> animator = PlayerAnimator;
+  engine::Animator* animator = PlayerAnimator.get();
   _radialBlurSequence = engine::Tween::sequence();
   _radialBlurSequence.appendInterval(fTime);
-  _radialBlurSequence.appendCallback([animator] {
-    if (animator)
-      animator->setBool("Quick", false);
-  });
+  _radialBlurSequence.appendCallback(*animator, [animator] { animator->setBool("Quick", false); });
   // A run cleared while the flag waits takes the hero, and with it this sequence.
   _radialBlurSequence.linkTo(animator->gameObject());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
@@ -71,7 +72,7 @@ class SenceManger : public SingletonBase<SenceManger>, public RunState {
 
  private:
   int _battleBgSound = 1;
-  int _loadedHandler = 0;
+  engine::Connection _loadedHandler;
 
   void loadedEve(engine::Scene& s);
   void OnMainLoaded(engine::Scene& s);

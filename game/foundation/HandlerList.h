@@ -6,16 +6,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Owner.h"
 
 // An ordered list of handlers that a publisher calls in turn. A handler is a
 // (receiver, member function) pair or a free function, so that two handlers are
 // equal exactly when they name the same receiver and the same operation.
 //
-// A receiver that is an engine component is called only while it exists: one
-// destroyed without unsubscribing is skipped, and its entry is dropped at the next
-// change of the list. Other receivers must unsubscribe before they go.
+// A receiver that is an engine component owns its handler (an engine callback bound
+// to it): one destroyed without unsubscribing is skipped, and its entry is dropped
+// at the next change of the list. Other receivers must unsubscribe before they go.
 template <class... Args>
 class HandlerList {
  public:
@@ -24,8 +25,7 @@ class HandlerList {
   requires std::is_base_of_v<Owner, Receiver>
   void subscribe(Receiver* receiver, void (Owner::*method)(Args...)) {
     forgetGone();
-    entries_.push_back(
-        std::make_shared<MemberEntry<Owner>>(receiver, method, livenessOf(receiver)));
+    entries_.push_back(std::make_shared<MemberEntry<Owner>>(receiver, method, ownerOf(receiver)));
   }
   void subscribe(void (*function)(Args...)) {
     forgetGone();
@@ -37,7 +37,7 @@ class HandlerList {
   requires std::is_base_of_v<Owner, Receiver>
   void unsubscribe(Receiver* receiver, void (Owner::*method)(Args...)) {
     forgetGone();
-    removeLast(MemberEntry<Owner>(receiver, method, nullptr));
+    removeLast(MemberEntry<Owner>(receiver, method, {}));
   }
   void unsubscribe(void (*function)(Args...)) {
     forgetGone();
@@ -50,8 +50,7 @@ class HandlerList {
   void publish(Args... args) const {
     const auto snapshot = entries_;
     for (const auto& entry : snapshot) {
-      if (!entry->gone())
-        entry->call(args...);
+      entry->call(args...);
     }
   }
 
@@ -63,31 +62,30 @@ class HandlerList {
   }
 
  private:
+  // The handler itself, and what it is told apart by.
   struct Entry {
+    explicit Entry(engine::Callback<Args...> h) : handler(std::move(h)) {}
     virtual ~Entry() = default;
-    virtual void call(Args... args) const = 0;
     virtual bool sameAs(const Entry& other) const = 0;
-    virtual bool gone() const { return false; }
+    void call(Args... args) const { handler(args...); }
+    bool gone() const { return !handler; }
+    engine::Callback<Args...> handler;
   };
 
   template <class Receiver>
   struct MemberEntry final : Entry {
-    MemberEntry(Receiver* r, void (Receiver::*m)(Args...), engine::Liveness l)
-        : receiver(r), method(m), alive(std::move(l)) {}
-    void call(Args... args) const override { (receiver->*method)(args...); }
+    MemberEntry(Receiver* r, void (Receiver::*m)(Args...), const engine::Owner& owner)
+        : Entry({owner, [r, m](Args... args) { (r->*m)(args...); }}), receiver(r), method(m) {}
     bool sameAs(const Entry& other) const override {
       auto* o = dynamic_cast<const MemberEntry*>(&other);
       return o && o->receiver == receiver && o->method == method;
     }
-    bool gone() const override { return alive && !*alive; }
     Receiver* receiver;
     void (Receiver::*method)(Args...);
-    engine::Liveness alive;  // set only for a component receiver
   };
 
   struct FunctionEntry final : Entry {
-    explicit FunctionEntry(void (*f)(Args...)) : function(f) {}
-    void call(Args... args) const override { function(args...); }
+    explicit FunctionEntry(void (*f)(Args...)) : Entry(f), function(f) {}
     bool sameAs(const Entry& other) const override {
       auto* o = dynamic_cast<const FunctionEntry*>(&other);
       return o && o->function == function;
@@ -95,12 +93,13 @@ class HandlerList {
     void (*function)(Args...);
   };
 
+  // A component receiver owns its handler; any other is unbound.
   template <class Receiver>
-  static engine::Liveness livenessOf(const Receiver* receiver) {
+  static engine::Owner ownerOf(const Receiver* receiver) {
     if constexpr (std::is_base_of_v<engine::Component, Receiver>)
-      return engine::livenessOf(static_cast<const engine::Component*>(receiver));
+      return engine::Owner(*receiver);
     else
-      return nullptr;
+      return {};
   }
 
   // A destroyed receiver's memory may be reused by a new one at the same address;

@@ -23,18 +23,12 @@ void UIPanelBase::FindChildrenControl() {
     // The listeners go through the virtual operations, so overrides receive them.
     // A control may outlive the panel (the panel alone destroyed, or the control
     // moved elsewhere): then its listener does nothing.
-    engine::Ref<UIPanelBase> panel(this);
     if (auto* button = dynamic_cast<ui::Button*>(control)) {
-      engine::Ref<ui::Button> ref(button);
-      button->addClickListener([panel, key, ref] {
-        if (panel)
-          panel->OnClick(key, ref.get());
-      });
+      // The button calls it, so the button is there while it runs.
+      button->addClickListener(*this, [this, key, button] { OnClick(key, button); });
     } else if (auto* toggle = dynamic_cast<ui::Toggle*>(control)) {
-      toggle->addValueChangedListener([panel, key](bool value) {
-        if (panel)
-          panel->OnValueChanged(key, value);
-      });
+      toggle->addValueChangedListener(*this,
+                                      [this, key](bool value) { OnValueChanged(key, value); });
     }
   }
 }

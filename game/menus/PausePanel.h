@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
@@ -13,7 +14,7 @@ class PausePanel : public UIPanelBase {
   void Refresh() override {}
 
   // Set by the race panel when it opens the pause: its end of the run.
-  std::function<void()> OnSettlementAction;
+  engine::Callback<> OnSettlementAction;
   // Set by the race panel: whether the rider lies dead (the death wait). Unset reads
   // as alive.
   std::function<bool()> IsRiderDead;

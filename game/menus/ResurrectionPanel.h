@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Callback.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
@@ -16,7 +17,7 @@ class ResurrectionPanel : public UIPanelBase {
 
   // Set by the race panel: true for a revive, false for none. Called after the
   // panel has hidden itself.
-  std::function<void(bool)> ResurrectionAction;
+  engine::Callback<bool> ResurrectionAction;
 
   PanelControl<engine::ui::Button> BtnResurrection{this, "BtnResurrection"};
   PanelControl<engine::ui::Button> BtnClose{this, "BtnClose"};

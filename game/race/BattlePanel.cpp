@@ -110,8 +110,8 @@ void BattlePanel::start() {
   _linliTime = _linliTimeMax;
   TxtLingshi->setText(std::to_string(static_cast<int>(std::floor(_linshi))));
   flow.StartGame();
-  flow.DashAction.Set(*this, [this](bool isBG) { DashAction(isBG); });
-  flow.MoveEndPos.Set(*this, [this] { OnMoveEndPos(); });
+  flow.DashAction = {*this, [this](bool isBG) { DashAction(isBG); }};
+  flow.MoveEndPos = {*this, [this] { OnMoveEndPos(); }};
   ShowGroupsOfMode(flow.Mode);
   _vector2XYTager.y = flow.WeaponRB->transform().localEulerAngles().y;
   _vector2XY = _vector2XYTager;
@@ -434,9 +434,9 @@ void BattlePanel::DrawInStones(bool big) {
     engine::Transform* t = list[i].get();
     if (auto* stone = t->gameObject().getComponent<StoneItem>()) {
       if (big) {
-        stone->AddCurrencyAction.Set(*this, [this] { OnAddBigCurrencyAction(); });
+        stone->AddCurrencyAction = {*this, [this] { OnAddBigCurrencyAction(); }};
       } else {
-        stone->AddCurrencyAction.Set(*this, [this] { OnAddCurrencyAction(); });
+        stone->AddCurrencyAction = {*this, [this] { OnAddCurrencyAction(); }};
       }
       stone->Track = sword;
     }
@@ -564,15 +564,13 @@ engine::Routine BattlePanel::DeathWait() {
     co_return;
   if (flow.DeadCount < 1) {
     ++flow.DeadCount;
-    engine::Ref<BattlePanel> self(this);
+    // The panel is handed over during this call, while this one surely lives.
     UIManager::Instance().ShowPanel<ResurrectionPanel>(
-        UILayer_Enum::Middle, [self](ResurrectionPanel* panel) {
+        UILayer_Enum::Middle, [this](ResurrectionPanel* panel) {
           if (!panel)
             return;
-          panel->ResurrectionAction = [self](bool bResurrection) {
-            if (self)
-              self->OnResurrectionAction(bResurrection);
-          };
+          panel->ResurrectionAction = {
+              *this, [this](bool bResurrection) { OnResurrectionAction(bResurrection); }};
         });
   } else {
     OnSettlement();
@@ -602,15 +600,14 @@ void BattlePanel::OnSettlement() {
 }
 
 void BattlePanel::OpenPause() {
-  engine::Ref<BattlePanel> self(this);
-  UIManager::Instance().ShowPanel<PausePanel>(UILayer_Enum::Middle, [self](PausePanel* panel) {
+  // The panel is handed over during this call, while this one surely lives.
+  UIManager::Instance().ShowPanel<PausePanel>(UILayer_Enum::Middle, [this](PausePanel* panel) {
     if (!panel)
       return;
-    panel->OnSettlementAction = [self] {
-      if (self)
-        self->OnSettlement();
-    };
+    panel->OnSettlementAction = {*this, [this] { OnSettlement(); }};
     // A pause opened during the death wait must not set the run going under a dead rider.
+    // A question, not a callback: once this one is gone it answers no.
+    engine::Ref<BattlePanel> self(this);
     panel->IsRiderDead = [self] { return self && self->_dead; };
   });
 }

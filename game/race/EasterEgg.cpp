@@ -41,7 +41,7 @@ void EasterEgg::CreateStoneItem() {
       .onComplete([self, item, panel] {
         if (item) {
           if (BattlePanel* battle = panel.get())
-            item->AddCurrencyAction.Set(*battle, [battle] { battle->OnAddCurrencyAction(); });
+            item->AddCurrencyAction = {*battle, [battle] { battle->OnAddCurrencyAction(); }};
           item->Track = SenceManger::Instance().WeaponRB->transform();
         }
         // Once the count is spent the first chain removes the egg; the others end here.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/foundation/OwnedAction.h"
 
 class BattlePanel;
 
@@ -14,7 +14,7 @@ class EasterEgg : public engine::Component {
   ENGINE_COMPONENT(EasterEgg)
  public:
   engine::Ref<engine::Transform> Track;  // declared, never used
-  OwnedAction<> AddCurrencyAction;       // declared, never used
+  engine::Callback<> AddCurrencyAction;  // declared, never used
   bool IsKill = false;                   // the burst has begun
 
   void OnBeingHit(BattlePanel& battlePanel);

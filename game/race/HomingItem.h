@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/foundation/OwnedAction.h"
 
 // A pick-up that, once given a Track, flies to it at 30 units per second of game
 // time and credits the run on arrival, once.
@@ -37,7 +37,7 @@ class HomingItem : public engine::Component {
   TrackRef Track{*this};
   // Belongs to the race panel that drew the stone in: a stone arriving after the
   // panel has gone credits no one.
-  OwnedAction<> AddCurrencyAction;
+  engine::Callback<> AddCurrencyAction;
 
  protected:
   void fixedUpdate() override;

@@ -115,7 +115,7 @@ TEST_F(Templates, SceneLoadKeepsPersistentObjectsAndFiresLoadedOnce) {
   Ref<GameObject> inA(GameObject::find("InA"));
   int loaded = 0;
   std::string loadedName;
-  int id = engine.world().subscribeSceneLoaded([&](Scene& s) {
+  Connection loadedHandler = engine.world().subscribeSceneLoaded([&](Scene& s) {
     ++loaded;
     loadedName = s.name();
     EXPECT_NE(GameObject::find("InB"), nullptr);  // the new objects exist, awake, not started
@@ -123,7 +123,7 @@ TEST_F(Templates, SceneLoadKeepsPersistentObjectsAndFiresLoadedOnce) {
   engine.loadScene("Scenes/B");
   EXPECT_TRUE(inA);  // takes effect at the end of the frame
   engine.runFrames(3);
-  engine.world().unsubscribeSceneLoaded(id);
+  loadedHandler.disconnect();
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(loadedName, "B");
   EXPECT_FALSE(inA);

@@ -124,14 +124,14 @@ TEST_F(PointerEvents, ClicksGoToTheButtonThatTookThePress) {
   GameObject& object = imageAt(*layers[1], "BtnEnter", {0, 0}, {200, 100});
   Button& button = object.addComponent<Button>();
   imageAt(object, "Icon", {0, 0}, {50, 50});  // a child target: presses bubble up
-  int first = button.addClickListener([&] { journal.push_back("first"); });
+  Connection first = button.addClickListener([&] { journal.push_back("first"); });
   button.addClickListener([&] { journal.push_back("second"); });
 
   tap(centre);
   EXPECT_EQ(journal, (Names{"first", "second"}));
 
   journal.clear();
-  button.removeClickListener(first);
+  first.disconnect();
   tap({540 + 90, 960});
   EXPECT_EQ(journal, (Names{"second"}));
 

@@ -15,7 +15,7 @@ TEST_F(HomingStone, FliesToItsTrackAndCreditsOnce) {
   int credits = 0;
   engine->runFrames(3);
   EXPECT_EQ(stone.transform().position().z, 3.0f);  // no track: it lies still
-  item.AddCurrencyAction.Set(item, [&] { ++credits; });
+  item.AddCurrencyAction = {item, [&] { ++credits; }};
   item.Track = sword.transform();
   engine->runFrames(4);  // 0.6 units per step: 2.4 covered
   EXPECT_TRUE(alive);
@@ -32,7 +32,7 @@ TEST_F(HomingStone, HalfAUnitAwayArrivesOnTheFirstStep) {
   stone.transform().setPosition({0, 0.5f, 0});
   auto& item = stone.addComponent<StoneItem>();
   int credits = 0;
-  item.AddCurrencyAction.Set(item, [&] { ++credits; });
+  item.AddCurrencyAction = {item, [&] { ++credits; }};
   item.Track = sword.transform();
   engine->runFrames(1);
   EXPECT_EQ(credits, 1);

@@ -31,6 +31,11 @@ class RunEnd : public racetest::RaceFixture {
     engine::AudioSource* source = AudioManager::Current().SourceOf(sound);
     return source ? source->playCount() : 0;
   }
+  void openPause() { click("BattlePanel", "BtnPause"); }
+  void openRevive() {
+    killRider();
+    waitOutTheDeath();
+  }
 };
 
 }  // namespace
@@ -208,4 +213,32 @@ TEST_F(RunEnd, ThePauseOfARunThatEndedDuringTheFirstDeathWaitOffersNoRevive) {
   EXPECT_FALSE(panelOpen("ResurrectionPanel"));
   EXPECT_EQ(flow().DeadCount, 0);
   EXPECT_EQ(plays("Settlement"), 1);
+}
+
+TEST_F(RunEnd, TheCallbacksOfARacePanelThatIsGoneDoNothing) {
+  // Each row opens a panel that takes one of the race panel's callbacks, removes the
+  // race panel, then presses the button that would call back.
+  struct {
+    const char* panel;
+    bool revive;
+  } rows[] = {{"PausePanel", false}, {"ResurrectionPanel", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.panel);
+    enterBare(1);
+    if (row.revive)
+      openRevive();
+    else
+      openPause();
+    ASSERT_TRUE(panelOpen(row.panel));
+    UIManager::Instance().HidePanel("BattlePanel", true);
+    engine->runFrames(1);
+    click(row.panel, "BtnClose");
+    EXPECT_FALSE(panelOpen(row.panel));
+    EXPECT_FALSE(panelOpen("SettlementPanel"));  // no end of the run came back
+    EXPECT_EQ(plays("Settlement"), 0);
+    engine::Time::setTimeScale(1.0f);
+    flow().Start = false;
+    flow().EndGame();
+    ASSERT_TRUE(engine->runUntil([&] { return panelOpen("LobbyPanel"); }, 200));
+  }
 }
