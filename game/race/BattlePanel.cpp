@@ -441,7 +441,7 @@ void BattlePanel::DrawInStones(bool big) {
       } else {
         stone->AddCurrencyAction.Set(*this, [this] { OnAddCurrencyAction(); });
       }
-      stone->Track = sword;
+      stone->HomeTo(sword);
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     positions.erase(i);
