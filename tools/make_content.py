@@ -9,7 +9,7 @@ import math
 from assetgen import write_json
 
 # Layers (see engine/physics/LayerMask.h).
-DEFAULT, WATER, UI, GROUND, OBSTACLE, ITEM, PLAYER, RIVAL = 0, 4, 5, 8, 9, 10, 11, 12
+DEFAULT, WATER, UI, GROUND, OBSTACLE, ITEM, PLAYER, RIVAL, STONE = 0, 4, 5, 8, 9, 10, 11, 12, 13
 
 
 def write(relative, data):
@@ -136,13 +136,13 @@ def item_templates():
     # 1,750 of these fill an Exploration run: one shape each, bright enough to glow.
     write("Prefabs/Item/StoneItem", obj("StoneItem", [
         trigger_sphere(1.5), {"type": "StoneItem"},
-        mesh("sphere", unlit([0.45, 0.95, 1.0, 1]), radius=0.7, segments=6, rings=3)], layer=ITEM))
+        mesh("sphere", unlit([0.45, 0.95, 1.0, 1]), radius=0.7, segments=6, rings=3)], layer=STONE))
     write("Prefabs/Item/BigStoneItem", obj("BigStoneItem", [trigger_sphere(2.5), {"type": "StoneItem"}], [
         obj("Crystal", [mesh("sphere", unlit([1.0, 0.85, 0.3, 1]), radius=1.1, segments=6, rings=3)],
             scale=[0.8, 1.5, 0.8]),
         obj("Halo", [mesh("sphere", unlit([1.0, 0.8, 0.3, 0.3], transparent=True), radius=1.9,
                           segments=12, rings=8)]),
-    ], layer=ITEM))
+    ], layer=STONE))
     write("Prefabs/Item/SpeedItem", obj("SpeedItem", [trigger_sphere(2.2), {"type": "SpeedItem"}], [
         obj("Arrow", [mesh("cone", unlit([0.3, 1.0, 0.5, 1]), radius=0.7, height=1.6)],
             position=[0, 0, 0.6], rotation=[90, 0, 0]),

@@ -21,9 +21,12 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled)
     return;
   enabled_ = enabled;
-  if (!owner_ || !owner_->activeInHierarchy() || !awoken_)
+  if (!owner_)
     return;
   World& world = owner_->world();
+  world.refreshListing(*this);
+  if (!owner_->activeInHierarchy() || !awoken_)
+    return;
   if (enabled && !enableCalled_) {
     enableCalled_ = true;
     world.invoke(*this, &Component::onEnable, "onEnable");
@@ -39,7 +42,7 @@ void Component::setHooksIdle(std::uint8_t hooks, bool idle) {
                     : static_cast<std::uint8_t>(idleHooks_ & ~hooks);
   // Not yet added: the world reads the idle hooks when it lists this one.
   if (owner_ && idleHooks_ != was)
-    owner_->world().idleHooksChanged(*this);
+    owner_->world().refreshListing(*this);
 }
 
 const Liveness& livenessOf(const Component* component) {

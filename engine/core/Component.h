@@ -23,8 +23,9 @@ class Fields;
   }
 
 // The per-frame hooks a component type may override. The world keeps one list per
-// hook and puts a component only on the lists of the hooks its type overrides, so
-// that a component without an update costs nothing per frame.
+// hook and puts a component only on the lists of the hooks its type overrides, and
+// only while it has started, is active and enabled and not idle there, so that a
+// component without an update, or one that is switched off, costs nothing per frame.
 namespace hooks {
 inline constexpr std::uint8_t kFixedUpdate = 1;
 inline constexpr std::uint8_t kUpdate = 2;
@@ -66,6 +67,9 @@ class Component {
   std::uint8_t hooks() const { return hooks_; }
   // The hooks this one has asked to be left out of while it has nothing to do there.
   std::uint8_t idleHooks() const { return idleHooks_; }
+  // The hooks whose lists it stands on now: hooks() less the idle ones while it
+  // has started, is active and enabled and not on its way out; none otherwise.
+  std::uint8_t listedHooks() const { return listedHooks_; }
 
  protected:
   virtual void awake() {}
@@ -97,7 +101,7 @@ class Component {
   // Made any other way than through makeComponent, a component gets every hook.
   std::uint8_t hooks_ = hooks::kAll;
   std::uint8_t idleHooks_ = 0;
-  std::uint8_t listedHooks_ = 0;  // the world's lists it stands on (idle ones until swept)
+  std::uint8_t listedHooks_ = 0;  // the world's lists it stands on
   Liveness alive_;
   // Place in the order components were added: the order of every hook's calls.
   std::uint64_t order_ = 0;

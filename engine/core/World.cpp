@@ -131,12 +131,7 @@ void World::componentAdded(Component& component) {
   component.owner_->world_ = this;
   components_.push_back(&component);
   component.order_ = nextOrder_++;
-  for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
-    if (component.hooks_ & ~component.idleHooks_ & list->hook) {
-      list->members.push_back(&component);
-      component.listedHooks_ |= list->hook;
-    }
-  }
+  // It joins the per-frame lists when it starts.
   if (buildDepth_ > 0) {
     buildPending_.push_back(&component);
     return;
@@ -194,6 +189,10 @@ void World::refreshActive(GameObject& object) {
   std::function<void(GameObject&)> mark = [&](GameObject& o) {
     Transform* p = o.transform_.parent();
     o.activeInHierarchy_ = o.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    // Before any enable or disable hook runs: the lists follow the tree at once,
+    // also inside a build, where those hooks wait.
+    for (auto& c : o.components_)
+      refreshListing(*c);
     for (Transform* child : o.transform_.children_)
       mark(child->gameObject());
   };
@@ -231,8 +230,10 @@ void World::destroy(GameObject& object) {
 
 void World::requestDestroy(GameObject& object) {
   object.destroyRequested_ = true;
-  for (auto& c : object.components_)
+  for (auto& c : object.components_) {
     c->destroyRequested_ = true;
+    refreshListing(*c);
+  }
   object.forgetLookups();
   for (Transform* child : object.transform_.children_) {
     // Children destroyed earlier in this flush wait in the list until it ends.
@@ -245,6 +246,7 @@ void World::destroy(Component& component) {
   if (component.destroyRequested_)
     return;
   component.destroyRequested_ = true;
+  refreshListing(component);
   component.owner_->forgetLookups();
   pendingDestroyComponents_.push_back(&component);
 }
@@ -259,70 +261,79 @@ void World::invoke(Component& component, void (Component::*hook)(), const char* 
 }
 
 void World::runHook(HookList& list, void (Component::*hook)(), const char* hookName) {
-  // Components added during the loop wait for the next frame (they have not started);
-  // those rejoining from idle are put in their place, so `next` is a member that
-  // joins keep pointing at the same component.
-  const std::uint64_t addedBefore = nextOrder_;
-  std::vector<Component*>& members = list.members;
+  // Only started components stand on the lists, so those added during the loop wait
+  // for the next frame; those that join or leave during it do so in their place,
+  // and `next` is kept pointing at the same slot.
+  std::vector<HookList::Slot>& slots = list.slots;
   list.running = true;
-  for (list.next = 0; list.next < members.size(); ++list.next) {
+  for (list.next = 0; list.next < slots.size(); ++list.next) {
     std::size_t i = list.next;
     // The loop waits on memory: ask for components and their objects ahead.
-    if (i + 8 < members.size())
-      __builtin_prefetch(members[i + 8]);
-    if (i + 4 < members.size())
-      __builtin_prefetch(&members[i + 4]->transform());
-    Component* c = members[i];
-    if (c->order_ >= addedBefore)
-      break;
-    if (c->started_ && !c->destroyRequested_ && c->enabled_ && c->owner_->activeInHierarchy_ &&
-        !(c->idleHooks_ & list.hook))
+    if (i + 8 < slots.size())
+      __builtin_prefetch(slots[i + 8].component);
+    if (i + 4 < slots.size() && slots[i + 4].component)
+      __builtin_prefetch(&slots[i + 4].component->transform());
+    if (Component* c = slots[i].component)
       invoke(*c, hook, hookName);
   }
   list.running = false;
-  sweepIdle(list);
+  sweepVacant(list);
 }
 
-void World::idleHooksChanged(Component& c) {
-  if (!*c.alive_)
+void World::refreshListing(Component& c) {
+  const bool takesPart =
+      c.started_ && !c.destroyRequested_ && c.enabled_ && c.owner_->activeInHierarchy_;
+  const std::uint8_t wanted =
+      takesPart ? static_cast<std::uint8_t>(c.hooks_ & ~c.idleHooks_) : std::uint8_t{0};
+  if (wanted == c.listedHooks_)
     return;
   for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
-    if (!(c.hooks_ & list->hook))
-      continue;
-    if (c.idleHooks_ & list->hook) {
-      // Swept after the hook's next loop: leaving one at a time from a long list
-      // is quadratic, and a run makes 1,750 pick-ups idle at once.
-      if (c.listedHooks_ & list->hook)
-        list->holdsIdle = true;
-    } else if (!(c.listedHooks_ & list->hook)) {
+    const bool want = wanted & list->hook;
+    const bool listed = c.listedHooks_ & list->hook;
+    if (want && !listed)
       join(*list, c);
-    }
+    else if (!want && listed)
+      leave(*list, c);
   }
 }
 
+std::vector<World::HookList::Slot>::iterator World::HookList::slotFor(std::uint64_t order) {
+  return std::lower_bound(slots.begin(), slots.end(), order,
+                          [](const Slot& slot, std::uint64_t o) { return slot.order < o; });
+}
+
 void World::join(HookList& list, Component& c) {
-  auto& members = list.members;
-  auto at =
-      std::lower_bound(members.begin(), members.end(), c.order_,
-                       [](const Component* m, std::uint64_t order) { return m->order_ < order; });
-  std::size_t index = static_cast<std::size_t>(at - members.begin());
-  members.insert(at, &c);
+  auto& slots = list.slots;
+  auto at = list.slotFor(c.order_);
   c.listedHooks_ |= list.hook;
+  if (at != slots.end() && at->order == c.order_) {
+    // Back in the slot it left: nothing shifts.
+    at->component = &c;
+    --list.vacant;
+    return;
+  }
+  std::size_t index = static_cast<std::size_t>(at - slots.begin());
+  slots.insert(at, {c.order_, &c});
   // Joining at or before the running loop's place moves that place on by one.
   if (list.running && index <= list.next)
     ++list.next;
 }
 
-void World::sweepIdle(HookList& list) {
-  if (!list.holdsIdle || list.running)
+void World::leave(HookList& list, Component& c) {
+  auto at = list.slotFor(c.order_);
+  at->component = nullptr;
+  ++list.vacant;
+  c.listedHooks_ &= static_cast<std::uint8_t>(~list.hook);
+}
+
+void World::sweepVacant(HookList& list) {
+  // Swept once a quarter stands empty: often enough that the loop skips little,
+  // seldom enough that an object switched on and off every frame shifts nothing,
+  // and a run that clears 1,750 pick-ups at once costs one pass.
+  if (list.running || list.vacant == 0 || list.vacant * 4 < list.slots.size())
     return;
-  list.holdsIdle = false;
-  std::erase_if(list.members, [&list](Component* c) {
-    if (!(c->idleHooks_ & list.hook))
-      return false;
-    c->listedHooks_ &= static_cast<std::uint8_t>(~list.hook);
-    return true;
-  });
+  std::erase_if(list.slots, [](const HookList::Slot& slot) { return !slot.component; });
+  list.vacant = 0;
 }
 
 void World::runStarts() {
@@ -342,6 +353,7 @@ void World::runStarts() {
     }
     c->started_ = true;
     invoke(*c, &Component::start, "start");
+    refreshListing(*c);
   }
   pendingStarts_.insert(pendingStarts_.begin(), startsLater_.begin(), startsLater_.end());
   startsDue_.clear();
@@ -401,8 +413,8 @@ void World::destroyComponentNow(Component& c) {
   if (c.awoken_)
     invoke(c, &Component::onDestroy, "onDestroy");
   *c.alive_ = false;
-  for (auto* list : {&components_, &fixedUpdates_.members, &updates_.members, &lateUpdates_.members,
-                     &pendingStarts_})
+  // It left the per-frame lists when its destroy was asked for.
+  for (auto* list : {&components_, &pendingStarts_})
     list->erase(std::remove(list->begin(), list->end(), &c), list->end());
   c.owner_->forgetLookups();
   auto& owned = c.owner_->components_;
@@ -461,8 +473,9 @@ void World::destroyNow(GameObject& object) {
   } else {
     removeRoot(object);
   }
-  // The dispatch lists still point at the dead components until compacted; their
-  // liveness flags are false, so nothing calls them meanwhile.
+  // The lists of all components and of pending starts still point at the dead
+  // ones until compacted; their liveness flags are false, so nothing calls them
+  // meanwhile.
   componentsDirty_ = true;
   deadObjects_.insert(deadObjects_.end(), subtree.rbegin(), subtree.rend());
   if (flushDepth_ == 0)
@@ -472,8 +485,7 @@ void World::destroyNow(GameObject& object) {
 void World::compact() {
   if (!componentsDirty_)
     return;
-  for (auto* list : {&components_, &fixedUpdates_.members, &updates_.members, &lateUpdates_.members,
-                     &pendingStarts_})
+  for (auto* list : {&components_, &pendingStarts_})
     forgetDead(*list);
   componentsDirty_ = false;
   for (Transform* parent : orphanedParents_) {

@@ -89,22 +89,33 @@ class World {
   void freeObject(GameObject& object);
   void compact();
   void unloadScene(Scene& scene);
-  // The components called for one per-frame hook, in the order they were added;
-  // the idle ones leave it.
+  // The components called for one per-frame hook, in the order they were added:
+  // those that have started, are active and enabled, not idle in the hook and not
+  // on their way out. One that leaves keeps its slot, empty, until the list is
+  // swept, so that leaving and rejoining cost a search and no shift.
   struct HookList {
+    struct Slot {
+      std::uint64_t order;
+      Component* component;  // null while its component is off the list
+    };
     explicit HookList(std::uint8_t h) : hook(h) {}
+    // The first slot whose order is not below `order`.
+    std::vector<Slot>::iterator slotFor(std::uint64_t order);
     const std::uint8_t hook;
-    std::vector<Component*> members;
-    bool holdsIdle = false;  // some members went idle since the last sweep
+    std::vector<Slot> slots;
+    std::size_t vacant = 0;  // slots without a component
     bool running = false;    // the hook's loop is on it, at `next`
     std::size_t next = 0;
   };
   void invoke(Component& component, void (Component::*hook)(), const char* hookName);
   void runHook(HookList& list, void (Component::*hook)(), const char* hookName);
   void forgetDead(std::vector<Component*>& list);
-  void idleHooksChanged(Component& component);
+  // Brings the lists a component stands on in line with its state; called after
+  // every change of what they depend on.
+  void refreshListing(Component& component);
   void join(HookList& list, Component& component);
-  void sweepIdle(HookList& list);
+  void leave(HookList& list, Component& component);
+  void sweepVacant(HookList& list);
 
   // Visits the active objects of that name, not on their way out, until `visit` says
   // it has seen enough.
@@ -113,7 +124,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in the order added
   std::uint64_t nextOrder_ = 0;
-  // The components whose type overrides each per-frame hook and that are not idle in it.
+  // The components whose type overrides each per-frame hook and that take part in it now.
   HookList fixedUpdates_{hooks::kFixedUpdate};
   HookList updates_{hooks::kUpdate};
   HookList lateUpdates_{hooks::kLateUpdate};

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 10> kLayerNames{{
+constexpr std::array<std::pair<int, std::string_view>, 11> kLayerNames{{
     {LayerMask::kDefault, "Default"},
     {LayerMask::kTransparentFX, "TransparentFX"},
     {LayerMask::kIgnoreRaycast, "Ignore Raycast"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<int, std::string_view>, 10> kLayerNames{{
     {LayerMask::kItem, "Item"},
     {LayerMask::kPlayer, "Player"},
     {LayerMask::kRival, "Rival"},
+    {LayerMask::kStone, "Stone"},
 }};
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace engine {
 //    2 "Ignore Raycast" 10 "Item"      (pick-ups and hazards, trigger colliders)
 //    4 "Water"          11 "Player"    (the player's sword carrier)
 //    5 "UI"             12 "Rival"     (the rival racers)
+//                       13 "Stone"     (spirit stones, trigger colliders the magnet looks for)
 // Every other layer number has no name.
 class LayerMask {
  public:
@@ -25,6 +26,7 @@ class LayerMask {
   static constexpr int kItem = 10;
   static constexpr int kPlayer = 11;
   static constexpr int kRival = 12;
+  static constexpr int kStone = 13;
 
   static constexpr int kEverything = ~0;
   // What a query looks at when the caller names no mask: all but "Ignore Raycast".

@@ -25,4 +25,11 @@ std::vector<Collider*> Physics::overlapSphere(Vec3 center, float radius, int lay
   return world->overlapSphere(center, radius, layerMask, hitTriggers);
 }
 
+void Physics::overlapSphere(Vec3 center, float radius, std::vector<Collider*>& found, int layerMask,
+                            bool hitTriggers) {
+  found.clear();
+  if (PhysicsWorld* world = PhysicsWorld::current())
+    world->overlapSphere(center, radius, layerMask, hitTriggers, found);
+}
+
 }  // namespace engine

@@ -25,6 +25,10 @@ class Physics {
   static std::vector<Collider*> overlapSphere(Vec3 center, float radius,
                                               int layerMask = LayerMask::kEverything,
                                               bool hitTriggers = true);
+  // The same into `found` (emptied first), which keeps its room: a query made every
+  // frame allocates nothing once warm.
+  static void overlapSphere(Vec3 center, float radius, std::vector<Collider*>& found,
+                            int layerMask = LayerMask::kEverything, bool hitTriggers = true);
 };
 
 }  // namespace engine

@@ -73,7 +73,8 @@ struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-  OverlapCallback(int mask, bool triggers) : layerMask(mask), hitTriggers(triggers) {}
+  OverlapCallback(int mask, bool triggers, std::vector<Collider*>& into)
+      : layerMask(mask), hitTriggers(triggers), found(into) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return acceptsForQuery(bodyOf(proxy), layerMask, hitTriggers);
   }
@@ -90,7 +91,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   }
   int layerMask;
   bool hitTriggers;
-  std::vector<Collider*> found;
+  std::vector<Collider*>& found;
 };
 
 // The broad phase pairs boxes; a contact counts only where the shapes really meet.
@@ -408,14 +409,21 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, int l
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, int layerMask,
                                                    bool hitTriggers) {
+  std::vector<Collider*> found;
+  overlapSphere(center, radius, layerMask, hitTriggers, found);
+  return found;
+}
+
+void PhysicsWorld::overlapSphere(Vec3 center, float radius, int layerMask, bool hitTriggers,
+                                 std::vector<Collider*>& found) {
+  found.clear();
   impl_->sync();
   btSphereShape sphere(std::max(radius, 0.0f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(center)));
-  OverlapCallback callback(layerMask, hitTriggers);
+  OverlapCallback callback(layerMask, hitTriggers, found);
   impl_->world.contactTest(&probe, callback);
-  return callback.found;
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ class PhysicsWorld : public Module {
   bool raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask, bool hitTriggers,
                RaycastHit* hit);
   std::vector<Collider*> overlapSphere(Vec3 center, float radius, int layerMask, bool hitTriggers);
+  void overlapSphere(Vec3 center, float radius, int layerMask, bool hitTriggers,
+                     std::vector<Collider*>& found);
   std::size_t colliderCount() const;
 
   // Called by the collider and body components.

@@ -1,5 +1,6 @@
 #include "game/race/BattlePanel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/math/MathUtil.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/AssetFields.h"
 #include "engine/render/QualitySettings.h"
@@ -421,16 +423,31 @@ void BattlePanel::RollStoneCounter(float dt) {
 void BattlePanel::DrawInStones(bool big) {
   SenceManger& flow = SenceManger::Instance();
   auto& list = big ? flow.BigStoneItemList : flow.StoneItemList;
-  engine::PositionCache& positions = big ? _bigStonePositions : _stonePositions;
+  if (list.empty())
+    return;
   engine::Transform& sword = flow.WeaponRB->transform();
   const Vec3 at = sword.position();
   const float reach = _adsorptionRange * _adsorptionRange;
-  for (std::size_t i = 0; i < list.size();) {
-    const Vec3* p = positions.positionAt(list, i);
-    if (!p || (*p - at).sqrLength() >= reach) {
+  // The physics world finds the stones about the sword. Those already homing have
+  // left the lists; the rest strictly in reach are this list's to draw in when it
+  // holds them (both kinds, and the egg's, lie on the one layer).
+  engine::Physics::overlapSphere(at, _adsorptionRange, _stonesNear, 1 << engine::LayerMask::kStone);
+  _stonesInReach.clear();
+  for (engine::Collider* collider : _stonesNear) {
+    engine::Transform& t = collider->transform();
+    const auto* stone = t.gameObject().getComponent<StoneItem>();
+    if ((!stone || !stone->Track) && (t.position() - at).sqrLength() < reach)
+      _stonesInReach.emplace_back(t);
+  }
+  // Handed over in list order, the rest of the list keeping theirs.
+  for (std::size_t i = 0; i < list.size() && !_stonesInReach.empty();) {
+    auto drawn = std::find_if(_stonesInReach.begin(), _stonesInReach.end(),
+                              [&](const auto& near) { return near.isSameAs(list[i]); });
+    if (drawn == _stonesInReach.end()) {
       ++i;
       continue;
     }
+    _stonesInReach.erase(drawn);
     engine::Transform* t = list[i].get();
     if (auto* stone = t->gameObject().getComponent<StoneItem>()) {
       if (big) {
@@ -438,12 +455,10 @@ void BattlePanel::DrawInStones(bool big) {
       } else {
         stone->AddCurrencyAction = {*this, [this] { OnAddCurrencyAction(); }};
       }
-      stone->Track = sword;
+      stone->HomeTo(sword);
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    positions.erase(i);
   }
-  positions.truncate(list.size());
 }
 
 bool BattlePanel::HitHiddenWeapon() {

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/PositionCache.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/LineRenderer.h"
@@ -19,6 +19,9 @@
 
 class Empty4Raycast;
 class JoyStick;
+namespace engine {
+class Collider;
+}
 
 // The panel of a run: the player's HUD and the controller of the player's sword.
 // It flies the sword every physics step (free flight under the stick, or the Task
@@ -87,10 +90,9 @@ class BattlePanel : public UIPanelBase {
   float _easterEggTime = 0.0f;  // nothing raises it: it never slows the flight
   float _easterEggSpeed = 0.0001f;
   float _adsorptionRange = 10.0f;
-  // The magnet scans every stone every frame; these keep their positions between
-  // frames (the small stones', the big ones').
-  engine::PositionCache _stonePositions;
-  engine::PositionCache _bigStonePositions;
+  // The magnet's findings of one frame, kept so that a frame allocates nothing.
+  std::vector<engine::Collider*> _stonesNear;
+  std::vector<engine::Ref<engine::Transform>> _stonesInReach;
   float _additionLingli = 20.0f;
   float _additionLingshi = 30.0f;
   float _skillCD = -1.0f;  // 4 while the dash button cools down, else -1

@@ -42,7 +42,7 @@ void EasterEgg::CreateStoneItem() {
         if (item) {
           if (BattlePanel* battle = panel.get())
             item->AddCurrencyAction = {*battle, [battle] { battle->OnAddCurrencyAction(); }};
-          item->Track = SenceManger::Instance().WeaponRB->transform();
+          item->HomeTo(SenceManger::Instance().WeaponRB->transform());
         }
         // Once the count is spent the first chain removes the egg; the others end here.
         if (self)

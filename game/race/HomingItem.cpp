@@ -3,19 +3,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 
-HomingItem::TrackRef& HomingItem::TrackRef::operator=(engine::Ref<engine::Transform> track) {
-  track_ = std::move(track);
-  item_.setHooksIdle(engine::hooks::kFixedUpdate, !track_);
-  return *this;
-}
-
-void HomingItem::TrackRef::reset() {
-  track_.reset();
-  item_.setHooksIdle(engine::hooks::kFixedUpdate, true);
-}
-
 HomingItem::HomingItem() {
   setHooksIdle(engine::hooks::kFixedUpdate, true);
+}
+
+void HomingItem::HomeTo(engine::Transform& track) {
+  Track = track;
+  setHooksIdle(engine::hooks::kFixedUpdate, false);
 }
 
 void HomingItem::fixedUpdate() {

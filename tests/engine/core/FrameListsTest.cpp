@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,109 @@ TEST_F(FrameLists, AnIdleComponentSkipsThatHookAndWakesInItsOwnPlace) {
   s[2]->sleep();
   s[2]->wake();
   EXPECT_EQ(stepsOfNextFrame(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+// Records its updates; in its update it may switch others on or off.
+struct Recorder : Component {
+  void update() override {
+    calls.push_back(name);
+    if (during)
+      during();
+  }
+  std::string name;
+  std::function<void()> during;
+};
+
+class ActivityLists : public FrameLists {
+ protected:
+  Recorder& recorder(GameObject& o, std::string name) {
+    Recorder& r = o.addComponent<Recorder>();
+    r.name = std::move(name);
+    return r;
+  }
+  std::vector<std::string> updatesOfNextFrame() {
+    calls.clear();
+    engine.runFrames(1);
+    return calls;
+  }
+  using Calls = std::vector<std::string>;
+};
+
+TEST_F(ActivityLists, AnInactiveOrDisabledComponentLeavesTheListsAndRejoinsInItsPlace) {
+  GameObject& root = GameObject::create("root");
+  GameObject& mid = GameObject::create("mid", &root.transform());
+  GameObject& leaf = GameObject::create("leaf", &mid.transform());
+  // Added out of hierarchy order: the calls follow the order of adding.
+  Recorder& c = recorder(leaf, "c");
+  Recorder& a = recorder(root, "a");
+  Recorder& b = recorder(mid, "b");
+  EXPECT_EQ(a.listedHooks(), 0);  // not before it has started
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"c", "a", "b"}));
+  EXPECT_EQ(a.listedHooks(), hooks::kUpdate);
+
+  mid.setActive(false);  // and its child with it
+  EXPECT_EQ(b.listedHooks(), 0);
+  EXPECT_EQ(c.listedHooks(), 0);
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a"}));
+  leaf.setActive(false);
+  mid.setActive(true);
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "b"}));
+  leaf.setActive(true);
+  a.setEnabled(false);
+  EXPECT_EQ(a.listedHooks(), 0);
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"c", "b"}));
+  a.setEnabled(true);
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"c", "a", "b"}));
+
+  // Inside a build the enable hooks wait, but the lists follow at once.
+  engine.world().beginBuild();
+  root.setActive(false);
+  EXPECT_EQ(a.listedHooks(), 0);
+  EXPECT_EQ(c.listedHooks(), 0);
+  engine.world().endBuild();
+  EXPECT_EQ(updatesOfNextFrame(), Calls{});
+  root.setActive(true);
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"c", "a", "b"}));
+}
+
+TEST_F(ActivityLists, SwitchedDuringTheLoopOneIsCalledThereOnlyWhenItsPlaceIsAhead) {
+  GameObject* o[4];
+  Recorder* r[4];
+  for (int i = 0; i < 4; ++i) {
+    std::string name(1, static_cast<char>('a' + i));
+    o[i] = &GameObject::create(name);
+    r[i] = &recorder(*o[i], name);
+  }
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "b", "c", "d"}));
+  o[2]->setActive(false);
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "b", "d"}));
+
+  // Back on ahead of the loop's place: called in this very loop.
+  r[1]->during = [&] { o[2]->setActive(true); };
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "b", "c", "d"}));
+  r[1]->during = nullptr;
+  // Back on behind it: from the next frame, in its place, and no one twice.
+  o[2]->setActive(false);
+  engine.runFrames(1);
+  r[3]->during = [&] { o[2]->setActive(true); };
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "b", "d"}));
+  r[3]->during = nullptr;
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "b", "c", "d"}));
+  // Off and on again before its place: called.
+  r[0]->during = [&] {
+    o[1]->setActive(false);
+    o[1]->setActive(true);
+  };
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "b", "c", "d"}));
+  // Disabled or destroyed ahead: not called.
+  r[0]->during = [&] {
+    r[1]->setEnabled(false);
+    GameObject::destroy(*o[2]);
+  };
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "d"}));
+  r[0]->during = nullptr;
+  r[1]->setEnabled(true);
+  EXPECT_EQ(updatesOfNextFrame(), (Calls{"a", "b", "d"}));
 }
 
 TEST_F(FrameLists, GetComponentAnswersFollowTheComponents) {

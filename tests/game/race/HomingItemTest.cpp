@@ -16,7 +16,7 @@ TEST_F(HomingStone, FliesToItsTrackAndCreditsOnce) {
   engine->runFrames(3);
   EXPECT_EQ(stone.transform().position().z, 3.0f);  // no track: it lies still
   item.AddCurrencyAction = {item, [&] { ++credits; }};
-  item.Track = sword.transform();
+  item.HomeTo(sword.transform());
   engine->runFrames(4);  // 0.6 units per step: 2.4 covered
   EXPECT_TRUE(alive);
   EXPECT_NEAR(stone.transform().position().z, 0.6f, 1e-3);
@@ -33,7 +33,7 @@ TEST_F(HomingStone, HalfAUnitAwayArrivesOnTheFirstStep) {
   auto& item = stone.addComponent<StoneItem>();
   int credits = 0;
   item.AddCurrencyAction = {item, [&] { ++credits; }};
-  item.Track = sword.transform();
+  item.HomeTo(sword.transform());
   engine->runFrames(1);
   EXPECT_EQ(credits, 1);
 }
@@ -46,7 +46,7 @@ TEST_F(HomingStone, WaitsOffTheStepsUntilGivenATrackAndAgainOnceItIsGone) {
   auto& item = stone.addComponent<StoneItem>();
   engine->runFrames(1);
   EXPECT_EQ(item.idleHooks(), engine::hooks::kFixedUpdate);
-  item.Track = sword.transform();
+  item.HomeTo(sword.transform());
   EXPECT_EQ(item.idleHooks(), 0);
   engine->runFrames(1);
   EXPECT_NEAR(stone.transform().position().z, 8.4f, 1e-3);

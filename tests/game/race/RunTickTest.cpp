@@ -95,6 +95,39 @@ TEST_F(RunTick, StonesCreditStonesAndSpiritPowerByModeAndMapLevel) {
   }
 }
 
+TEST_F(RunTick, TheMagnetHandsOverTheListedStonesStrictlyInReachAndKeepsTheRestInOrder) {
+  enterBare(1);  // standing still: the sword stays where the stones were laid out
+  const Vec3 at = swordAt();
+  const float r = panel().adsorptionRange();
+  auto& small = flow().StoneItemList;
+  auto& big = flow().BigStoneItemList;
+  auto stone = [&](const char* prefab, Vec3 offset,
+                   std::vector<engine::Ref<engine::Transform>>* list) {
+    return spawn(prefab, at + offset, list).getComponent<StoneItem>();
+  };
+  StoneItem* drawn[] = {stone("StoneItem", {0, 0, r - 0.01f}, &small),
+                        stone("StoneItem", {0, 3, 0}, &small),
+                        stone("BigStoneItem", {-2, 0, 0}, &big)};
+  // Its collider reaches into the magnet's sphere, its centre does not.
+  StoneItem* justOut = stone("StoneItem", {r + 1.0f, 0, 0}, &small);
+  StoneItem* far = stone("StoneItem", {0, 0, -3 * r}, &small);
+  StoneItem* bigOut = stone("BigStoneItem", {0, r + 0.5f, 0}, &big);
+  StoneItem* unlisted = stone("StoneItem", {1, 0, 0}, nullptr);  // as the egg's stones are
+  engine->runFrames(1);
+
+  for (StoneItem* s : drawn) {
+    EXPECT_EQ(s->Track.get(), &flow().WeaponRB->transform());
+    EXPECT_TRUE(s->AddCurrencyAction);
+  }
+  for (StoneItem* s : {justOut, far, bigOut, unlisted})
+    EXPECT_FALSE(s->Track);
+  ASSERT_EQ(small.size(), 2u);
+  EXPECT_EQ(small[0].get(), &justOut->transform());
+  EXPECT_EQ(small[1].get(), &far->transform());
+  ASSERT_EQ(big.size(), 1u);
+  EXPECT_EQ(big[0].get(), &bigOut->transform());
+}
+
 TEST_F(RunTick, ASpeedPickUpFillsSpiritPowerAndDashesTheSwordThatTouchesIt) {
   enterBare(1);
   BattlePanel& p = panel();
