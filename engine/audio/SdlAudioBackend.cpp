@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -28,7 +30,37 @@ SdlAudioBackend::~SdlAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::string SdlAudioBackend::driversToTry(const std::vector<std::string>& compiledIn,
+                                          bool kernelHasSound) {
+  std::string list;
+  for (const std::string& driver : compiledIn) {
+    // SDL never picks these two by itself; ALSA without the kernel's sound support
+    // could only reach a sound server, which SDL has already tried directly, and
+    // giving it up costs a tenth of a second: SDL's device watcher sleeps that long
+    // before it can be stopped.
+    if (driver == "disk" || driver == "dummy" || (driver == "alsa" && !kernelHasSound))
+      continue;
+    list += (list.empty() ? "" : ",") + driver;
+  }
+  return list;
+}
+
 bool SdlAudioBackend::openDevice() {
+  // The player's own SDL_AUDIODRIVER is tried as it stands.
+  const char* chosen = std::getenv("SDL_AUDIODRIVER");
+  if (!chosen || !*chosen) {
+    std::vector<std::string> compiledIn;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+      compiledIn.push_back(SDL_GetAudioDriver(i));
+    std::error_code ignored;
+    std::string drivers =
+        driversToTry(compiledIn, std::filesystem::exists("/proc/asound", ignored));
+    if (drivers.empty()) {
+      SDL_SetError("no sound driver can reach a device");
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return false;
   // Allowing no changes makes SDL convert from our fixed format to whatever the device wants.
@@ -41,11 +73,11 @@ bool SdlAudioBackend::openDevice() {
 }
 
 bool SdlAudioBackend::open() {
+  // Without a device the null backend stands in: SDL's silent driver would keep a
+  // mixing thread busy for nothing and hold up quitting until its next wake-up.
   if (!openDevice()) {
-    Log::warning("no audio device (", SDL_GetError(), "); sound goes to the silent dummy driver");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (!openDevice())
-      return false;
+    Log::warning("no audio device (", SDL_GetError(), "); the game runs silent");
+    return false;
   }
   opened_ = true;
   Mix_AllocateChannels(0);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -11,8 +12,9 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Sound through SDL_mixer, one mixer channel per audio source. Falls back to SDL's
-// dummy driver when no device opens, so the game never fails for lack of sound.
+// Sound through SDL_mixer, one mixer channel per audio source. When no device
+// opens the audio module plays through its null backend instead, so the game never
+// fails for lack of sound.
 class SdlAudioBackend : public AudioBackend {
  public:
   SdlAudioBackend() = default;
@@ -20,8 +22,12 @@ class SdlAudioBackend : public AudioBackend {
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-  // False when not even the dummy driver opens.
+  // False (logged) when no sound device opens.
   bool open();
+
+  // The SDL drivers to try, in SDL's order, as a list for SDL_AUDIODRIVER: those SDL
+  // tries by itself that can reach a device here.
+  static std::string driversToTry(const std::vector<std::string>& compiledIn, bool kernelHasSound);
 
   int openChannel() override;
   void closeChannel(int channel) override;
