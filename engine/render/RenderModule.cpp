@@ -1,6 +1,7 @@
 #include "engine/render/RenderModule.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/DebugDraw.h"
@@ -191,6 +193,7 @@ void RenderModule::render() {
   if (device_->drawsPixels())
     driverWork.emplace();
   device_->beginFrame(Screen::width(), Screen::height());
+  prepareNewScene();
   VirtualCamera::driveMainCamera(Time::deltaTime());
   Camera::allCameras(cameras_);
   for (Camera* camera : cameras_)
@@ -364,6 +367,27 @@ void RenderModule::postProcess(RenderContext& context, const RenderingData& data
   context.executeCommandBuffer(buffer);
 }
 
+void RenderModule::prepareNewScene() {
+  int scene = World::current().activeScene().handle();
+  if (scene == preparedScene_)
+    return;
+  preparedScene_ = scene;
+  // Every renderer the scene has made so far, in view or not, and the screen
+  // effects it can start mid-run: a program compiled at its first draw would stall
+  // that frame, and this frame still runs under the loading screen.
+  auto prepare = [this](const auto& renderers) {
+    for (const auto* renderer : renderers) {
+      if (const auto& material = renderer->sharedMaterial())
+        device_->prepare(*material, 0);
+    }
+  };
+  prepare(LiveList<MeshRenderer>::items());
+  prepare(LiveList<LineRenderer>::items());
+  prepare(LiveList<ParticleSystem>::items());
+  if (!LiveList<Volume>::items().empty())
+    device_->prepare(*radialBlur_, 0);
+}
+
 void RenderModule::drawOverlays() {
   Draw2D& draw = device_->draw2D();
   for (Overlay2D* overlay : OverlayRegistry::sorted())
@@ -381,8 +405,12 @@ void RenderModule::createRealDevice(const RenderOptions& options) {
     windowOptions.offscreen = options.offscreen;
     window_ = std::make_unique<Window>(windowOptions);
     Window* window = window_.get();
-    device_ = std::make_unique<GlGraphicsDevice>(&Window::glFunction,
-                                                 [window] { window->swapBuffers(); });
+    // Nobody sees an offscreen surface: the frames stay in the device's screen
+    // target, where screenshots read them, and are not copied out.
+    std::function<void()> present;
+    if (!window->offscreen())
+      present = [window] { window->swapBuffers(); };
+    device_ = std::make_unique<GlGraphicsDevice>(&Window::glFunction, std::move(present));
     Screen::setSize(window_->width(), window_->height());
   } catch (const std::exception& e) {
     Log::error("rendering is off, the game runs without pictures: ", e.what());

@@ -68,6 +68,8 @@ class RenderModule : public Module {
   void drawDynamic(const struct CameraFrame& frame);
   void postProcess(RenderContext& context, const RenderingData& data);
   void drawOverlays();
+  // Once a scene has loaded: the programs of what it draws, compiled now.
+  void prepareNewScene();
   void createRealDevice(const RenderOptions& options);
 
   std::unique_ptr<Window> window_;
@@ -82,6 +84,7 @@ class RenderModule : public Module {
   PassQueue queue_;
   std::unique_ptr<RenderContext> context_;
   DrawBatcher::Batches batches_;
+  int preparedScene_ = -1;
 };
 
 }  // namespace engine
