@@ -8,7 +8,7 @@ namespace engine {
 
 class AudioBackend;
 
-// The sound backend of the engine: SDL_mixer on a real run, the null backend when
+// The sound backend of the engine: an SDL audio device on a real run, the null backend when
 // headless or when no sound device opens.
 class AudioModule : public Module {
  public:
