@@ -1,11 +1,11 @@
 // Start-up to the first drawn frame of the sign-in screen, offscreen at 540 x 960,
 // against the floor. The game itself is started as a child process (`--offscreen
-// --frames 2`, a fresh data folder: the first frame is drawn before the first
-// scene is built, the second shows it) and timed from its launch until it has
-// drawn that frame and quit; so is startup_floor, which only opens the same window
-// and GL context and clears one frame. The two take turns, so a busy machine slows
-// both alike. The counters give the medians of each and the game / floor ratios,
-// of wall time and of processor time (user and system, every thread).
+// --frames 1`, a fresh data folder; the first frame shows the sign-in screen) and
+// timed from its launch until it has drawn that frame and quit; so is
+// startup_floor, which only opens the same window and GL context and clears one
+// frame. The two take turns, so a busy machine slows both alike. The counters give
+// the medians of each and the game / floor ratios, of wall time and of processor
+// time (user and system, every thread).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -79,7 +79,7 @@ ChildCost run(std::vector<std::string> args, std::vector<std::string> environmen
 }
 
 ChildCost runGame(const std::filesystem::path& data, const std::filesystem::path& cache) {
-  return run({FS_GAME_BINARY, "--offscreen", "--frames", "2"},
+  return run({FS_GAME_BINARY, "--offscreen", "--frames", "1"},
              environmentWith({"XDG_DATA_HOME=" + data.string(), "XDG_CACHE_HOME=" + cache.string(),
                               "SDL_VIDEODRIVER=offscreen"}));
 }

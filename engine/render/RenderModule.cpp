@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/DeferredGraphicsDevice.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/Frustum.h"
@@ -40,6 +41,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Volume.h"
 #include "engine/window/DriverAllocations.h"
+#include "engine/window/GlLibraryPreload.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -124,11 +126,14 @@ RenderModule::RenderModule(const RenderOptions& options) {
   // Shaders and material assets are read from the asset folder of this run.
   ShaderLibrary::clear();
   MaterialLibrary::clear();
-  if (!options.headless)
-    createRealDevice(options);
-  if (!device_) {
+  Screen::setSize(options.width, options.height);
+  if (options.headless) {
     device_ = std::make_unique<NullGraphicsDevice>();
-    Screen::setSize(options.width, options.height);
+  } else {
+    // The window and its GL context are made when the first frame is drawn.
+    offscreen_ = options.offscreen || !Window::displayAvailable();
+    device_ = std::make_unique<DeferredGraphicsDevice>(
+        [this, options] { return makeRealDevice(options); });
   }
   pool_ = std::make_unique<RenderTargetPool>(*device_);
   RenderTargetPool::bind(pool_.get());
@@ -150,9 +155,16 @@ RenderModule::~RenderModule() {
   pool_.reset();
   device_.reset();
   window_.reset();
+  preload_.reset();
   ShaderLibrary::clear();
   if (running == this)
     running = nullptr;
+}
+
+void RenderModule::startLoadingDriver() {
+  auto* deferred = dynamic_cast<DeferredGraphicsDevice*>(device_.get());
+  if (deferred && !deferred->isMade() && !preload_)
+    preload_ = std::make_unique<GlLibraryPreload>(offscreen_);
 }
 
 RenderModule* RenderModule::current() {
@@ -396,26 +408,31 @@ void RenderModule::drawOverlays() {
     draw.text(label.text, label.box, label.style);
 }
 
-void RenderModule::createRealDevice(const RenderOptions& options) {
+std::unique_ptr<GraphicsDevice> RenderModule::makeRealDevice(const RenderOptions& options) {
   DriverAllocations ignored;
+  if (preload_)
+    preload_->wait();
   try {
     WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.offscreen = options.offscreen;
     window_ = std::make_unique<Window>(windowOptions);
+    preload_.reset();
     Window* window = window_.get();
     // Nobody sees an offscreen surface: the frames stay in the device's screen
     // target, where screenshots read them, and are not copied out.
     std::function<void()> present;
     if (!window->offscreen())
       present = [window] { window->swapBuffers(); };
-    device_ = std::make_unique<GlGraphicsDevice>(&Window::glFunction, std::move(present));
+    auto device = std::make_unique<GlGraphicsDevice>(&Window::glFunction, std::move(present));
     Screen::setSize(window_->width(), window_->height());
+    return device;
   } catch (const std::exception& e) {
     Log::error("rendering is off, the game runs without pictures: ", e.what());
-    device_.reset();
     window_.reset();
+    preload_.reset();
+    return std::make_unique<NullGraphicsDevice>();
   }
 }
 
