@@ -46,11 +46,12 @@ std::string SdlAudioBackend::driversToTry(const std::vector<std::string>& compil
                                           bool kernelHasSound) {
   std::string list;
   for (const std::string& driver : compiledIn) {
-    // SDL never picks these two by itself; ALSA without the kernel's sound support
-    // could only reach a sound server, which SDL has already tried directly, and
-    // giving it up costs a tenth of a second: SDL's device watcher sleeps that long
-    // before it can be stopped.
-    if (driver == "disk" || driver == "dummy" || (driver == "alsa" && !kernelHasSound))
+    // SDL never picks these two by itself. Without the kernel's sound support,
+    // ALSA (and sndio, which falls back to ALSA here) could only reach a sound
+    // server, which SDL has already tried directly; giving ALSA up costs a tenth of
+    // a second, as SDL's device watcher sleeps that long before it can be stopped.
+    bool needsKernelSound = driver == "alsa" || driver == "sndio";
+    if (driver == "disk" || driver == "dummy" || (needsKernelSound && !kernelHasSound))
       continue;
     list += (list.empty() ? "" : ",") + driver;
   }
