@@ -18,6 +18,7 @@
 #include "engine/render/DeferredGraphicsDevice.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/DynamicGeometry.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlGraphicsDevice.h"
 #include "engine/render/Image.h"
@@ -410,8 +411,11 @@ void RenderModule::drawOverlays() {
 
 std::unique_ptr<GraphicsDevice> RenderModule::makeRealDevice(const RenderOptions& options) {
   DriverAllocations ignored;
-  if (preload_)
+  if (preload_) {
+    // Looked up while the driver finishes loading: the device's text needs them.
+    FontLocator::candidates();
     preload_->wait();
+  }
   try {
     WindowOptions windowOptions;
     windowOptions.width = options.width;
