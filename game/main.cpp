@@ -9,6 +9,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/core/World.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/QuitOnSignal.h"
@@ -83,7 +84,13 @@ int main(int argc, char** argv) {
       replay = &engine::addInputReplay(*engine, engine::InputReplay::load(launch.inputScript),
                                        std::move(conditions));
     }
+    // The first scene is built before the first frame, which then shows it;
+    // meanwhile the GL driver of the window, made when that frame is drawn, loads
+    // on a worker thread.
+    if (auto* renderer = engine->module<engine::RenderModule>())
+      renderer->startLoadingDriver();
     engine->loadScene(launch.scene);
+    engine->world().flushSceneLoad();
     engine->runLoop(launch.frames);
     if (!launch.screenshot.empty()) {
       if (auto* renderer = engine->module<engine::RenderModule>())

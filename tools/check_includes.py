@@ -66,10 +66,12 @@ GAME_SIDE_REACH = {"foundation"}
 GAME_SIDE_USERS = {"setup", "main"}
 
 # Header pattern -> the top folders (engine/X, tests, bench, fuzz) allowed to include it.
+# bench opens SDL2 and GL itself only in the start-up floor program, which must not
+# carry the engine.
 THIRD_PARTY = [
     (r"nlohmann/", {"engine/json"}),
-    (r"SDL2?/|SDL[_a-z]*\.h$", {"engine/window", "engine/render", "engine/audio"}),
-    (r"GL/|EGL/|GLES", {"engine/render"}),
+    (r"SDL2?/|SDL[_a-z]*\.h$", {"engine/window", "engine/render", "engine/audio", "bench"}),
+    (r"GL/|EGL/|GLES", {"engine/render", "bench"}),
     (r"btBullet|BulletCollision/|BulletDynamics/|LinearMath/", {"engine/physics"}),
     (r"curl/", {"engine/net"}),
     (r"stb/stb_vorbis", {"engine/audio"}),

@@ -1,12 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioFileDecoder.h"
 #include "engine/audio/ClipSynthesizer.h"
+#include "engine/core/CacheFiles.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,6 +23,22 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& cache() {
 std::uint64_t nextId() {
   static std::atomic<std::uint64_t> counter{0};
   return ++counter;
+}
+
+// Synthesising a tune takes long enough to slow the game's start: the samples an
+// earlier start made from the same description are read back instead.
+std::vector<float> synthesiseOrRecall(const std::string& text) {
+  const std::string key = text + "\n@" + std::to_string(AudioClip::kSampleRate);
+  if (auto cached = CacheFiles::read("sound", key); cached && cached->size() % sizeof(float) == 0) {
+    std::vector<float> samples(cached->size() / sizeof(float));
+    std::memcpy(samples.data(), cached->data(), cached->size());
+    return samples;
+  }
+  std::vector<float> samples = ClipSynthesizer::render(Json::parse(text), AudioClip::kSampleRate);
+  CacheFiles::write(
+      "sound", key,
+      {reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size() * sizeof(float)});
+  return samples;
 }
 
 std::shared_ptr<const AudioClip> loadUncached(std::string_view path) {
@@ -39,9 +57,8 @@ std::shared_ptr<const AudioClip> loadUncached(std::string_view path) {
     return nullptr;
   }
   try {
-    Json description = Json::parse(Resources::loadText(std::string(path) + ".json"));
     return std::make_shared<AudioClip>(
-        name, ClipSynthesizer::render(description, AudioClip::kSampleRate));
+        name, synthesiseOrRecall(Resources::loadText(std::string(path) + ".json")));
   } catch (const std::exception& e) {
     Log::warning("sound description \"", name, "\" is unusable: ", e.what());
     return nullptr;

@@ -5,7 +5,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/LiveCounts.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -20,7 +19,6 @@ AudioModule::AudioModule(bool headless) {
       realDevice_ = true;
       return;
     }
-    Log::warning("audio could not start at all; the game runs silent");
   }
   backend_ = std::make_shared<NullAudioBackend>();
 }

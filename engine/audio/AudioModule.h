@@ -8,8 +8,8 @@ namespace engine {
 
 class AudioBackend;
 
-// The sound backend of the engine: SDL_mixer on a real run, the null backend when
-// headless (or when not even SDL's dummy driver opens).
+// The sound backend of the engine: an SDL audio device on a real run, the null backend when
+// headless or when no sound device opens.
 class AudioModule : public Module {
  public:
   explicit AudioModule(bool headless);

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/VoiceMixer.h"
 
 namespace engine {
 
-// Sound through SDL_mixer, one mixer channel per audio source. Falls back to SDL's
-// dummy driver when no device opens, so the game never fails for lack of sound.
+// Sound through an SDL audio device, one voice of the mixer per audio source: the
+// clips are mono samples at the device's rate already, so no mixing library is
+// loaded at start for them. When no device opens the audio module plays through
+// its null backend instead, so the game never fails for lack of sound.
 class SdlAudioBackend : public AudioBackend {
  public:
   SdlAudioBackend() = default;
@@ -20,8 +21,12 @@ class SdlAudioBackend : public AudioBackend {
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-  // False when not even the dummy driver opens.
+  // False (logged) when no sound device opens.
   bool open();
+
+  // The SDL drivers to try, in SDL's order, as a list for SDL_AUDIODRIVER: those SDL
+  // tries by itself that can reach a device here.
+  static std::string driversToTry(const std::vector<std::string>& compiledIn, bool kernelHasSound);
 
   int openChannel() override;
   void closeChannel(int channel) override;
@@ -34,18 +39,11 @@ class SdlAudioBackend : public AudioBackend {
   int openChannelCount() const override;
 
  private:
-  // The clip converted to the device's interleaved 16-bit stereo; the chunk points into pcm.
-  struct Chunk {
-    std::vector<std::int16_t> pcm;
-    Mix_Chunk* chunk = nullptr;
-  };
-  Mix_Chunk* chunkFor(const AudioClip& clip);
+  static constexpr int kOutputChannels = 2;
   bool openDevice();
 
-  bool opened_ = false;
-  int allocated_ = 0;
-  std::vector<int> freeChannels_;
-  std::map<std::uint64_t, std::unique_ptr<Chunk>> chunks_;
+  unsigned device_ = 0;  // SDL's audio device; 0 until one opens
+  VoiceMixer mixer_{kOutputChannels};
 };
 
 }  // namespace engine

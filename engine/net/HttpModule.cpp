@@ -1,13 +1,11 @@
 #include "engine/net/HttpModule.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 
@@ -15,11 +13,6 @@ namespace {
 
 constexpr curl_off_t kLargestBody = 16 * 1024 * 1024;
 constexpr long kMostRedirects = 5;
-
-void initialiseCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string trimmed(std::string_view text) {
   auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -71,19 +64,20 @@ HttpModule* HttpModule::running_ = nullptr;
 
 HttpModule::HttpModule(bool online) : online_(online) {
   running_ = this;
-  initialiseCurlOnce();
-  multi_ = curl_multi_init();
 }
 
 HttpModule::~HttpModule() {
   if (running_ == this)
     running_ = nullptr;
+  if (!multi_)
+    return;
+  const CurlLibrary& curl = *CurlLibrary::get();
   for (auto& t : transfers_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-    curl_easy_cleanup(t->easy);
+    curl.multiRemoveHandle(static_cast<CURLM*>(multi_), t->easy);
+    curl.easyCleanup(t->easy);
   }
   transfers_.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  curl.multiCleanup(static_cast<CURLM*>(multi_));
 }
 
 void HttpModule::start(const std::shared_ptr<HttpRequest>& request, double timeoutSeconds) {
@@ -93,30 +87,54 @@ void HttpModule::start(const std::shared_ptr<HttpRequest>& request, double timeo
     answerLater(request, std::move(offline));
     return;
   }
+  // Sent at the next poll, which loads the network library the first time.
+  waiting_.push_back({request, timeoutSeconds});
+}
+
+void HttpModule::startWaiting() {
+  const CurlLibrary* curl = CurlLibrary::get();
+  if (curl && !multi_)
+    multi_ = curl->multiInit();
+  auto waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const Waiting& w : waiting) {
+    if (!curl || !multi_) {
+      HttpResponse failed;
+      failed.error = "no network library";
+      answerLater(w.request, std::move(failed));
+      continue;
+    }
+    begin(*curl, w.request, w.timeoutSeconds);
+  }
+}
+
+void HttpModule::begin(const CurlLibrary& curl, const std::shared_ptr<HttpRequest>& request,
+                       double timeoutSeconds) {
   auto t = std::make_unique<Transfer>();
   t->request = request;
-  t->easy = curl_easy_init();
+  t->easy = curl.easyInit();
   const long timeoutMs = std::max(1L, std::lround(timeoutSeconds * 1000.0));
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, request->url().c_str());
+  auto set = curl.easySetopt;
+  set(e, CURLOPT_URL, request->url().c_str());
   // Only the web, also after a redirect: never file://, ftp://, gopher:// and the like.
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, kLargestBody);
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "FlyingSword/1.0");
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
-    curl_easy_cleanup(e);
+  set(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(e, CURLOPT_FOLLOWLOCATION, 1L);
+  set(e, CURLOPT_MAXREDIRS, kMostRedirects);
+  set(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+  set(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  set(e, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+  set(e, CURLOPT_MAXFILESIZE_LARGE, kLargestBody);
+  set(e, CURLOPT_USERAGENT, "FlyingSword/1.0");
+  set(e, CURLOPT_ERRORBUFFER, t->errorText);
+  set(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+  set(e, CURLOPT_WRITEDATA, t.get());
+  set(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+  set(e, CURLOPT_HEADERDATA, t.get());
+  set(e, CURLOPT_PRIVATE, t.get());
+  if (curl.multiAddHandle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+    curl.easyCleanup(e);
     HttpResponse failed;
     failed.error = "the request could not be started";
     answerLater(request, std::move(failed));
@@ -135,42 +153,45 @@ void HttpModule::poll() {
   pending_.clear();
   for (auto& p : ready)
     p.request->finish(std::move(p.response));
+  if (!waiting_.empty())
+    startWaiting();
   if (transfers_.empty())
     return;
+  const CurlLibrary& curl = *CurlLibrary::get();
   int running = 0;
-  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
-  completeFinished();
+  curl.multiPerform(static_cast<CURLM*>(multi_), &running);
+  completeFinished(curl);
 }
 
-void HttpModule::completeFinished() {
+void HttpModule::completeFinished(const CurlLibrary& curl) {
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+  while (CURLMsg* msg = curl.multiInfoRead(static_cast<CURLM*>(multi_), &left)) {
     if (msg->msg != CURLMSG_DONE)
       continue;
     CURL* e = msg->easy_handle;
     CURLcode result = msg->data.result;
     auto it = std::find_if(transfers_.begin(), transfers_.end(),
                            [e](const auto& t) { return t->easy == e; });
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), e);
+    curl.multiRemoveHandle(static_cast<CURLM*>(multi_), e);
     if (it == transfers_.end()) {
-      curl_easy_cleanup(e);
+      curl.easyCleanup(e);
       continue;
     }
     std::unique_ptr<Transfer> t = std::move(*it);
     transfers_.erase(it);
-    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &t->response.status);
+    curl.easyGetinfo(e, CURLINFO_RESPONSE_CODE, &t->response.status);
     if (result != CURLE_OK) {
-      t->response.error = t->errorText[0] ? t->errorText : curl_easy_strerror(result);
+      t->response.error = t->errorText[0] ? t->errorText : curl.easyStrerror(result);
       t->response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
       Log::debug("HTTP request failed: ", t->response.error);
     }
-    curl_easy_cleanup(e);
+    curl.easyCleanup(e);
     t->request->finish(std::move(t->response));
   }
 }
 
 std::size_t HttpModule::inFlight() const {
-  return transfers_.size() + pending_.size();
+  return transfers_.size() + pending_.size() + waiting_.size();
 }
 
 }  // namespace engine

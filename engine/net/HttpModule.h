@@ -8,8 +8,11 @@
 
 namespace engine {
 
+struct CurlLibrary;
+
 // The network backend: libcurl's multi interface, driven once per frame from
-// beginFrame on the main thread, so transfers never block it. Offline (the null
+// beginFrame on the main thread, so transfers never block it. A request is sent at
+// the poll after it is made; the first one loads libcurl. Offline (the null
 // backend of headless runs) every request fails at the next frame, so no test
 // reaches out to the internet by accident; a test that runs its own loopback
 // server turns it online.
@@ -36,17 +39,25 @@ class HttpModule : public Module {
 
  private:
   struct Transfer;
+  struct Waiting {
+    std::shared_ptr<HttpRequest> request;
+    double timeoutSeconds;
+  };
   struct Pending {
     std::shared_ptr<HttpRequest> request;
     HttpResponse response;
   };
-  void completeFinished();
+  void startWaiting();
+  void begin(const CurlLibrary& curl, const std::shared_ptr<HttpRequest>& request,
+             double timeoutSeconds);
+  void completeFinished(const CurlLibrary& curl);
 
   static HttpModule* running_;
   bool online_;
   void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   std::vector<Pending> pending_;
+  std::vector<Waiting> waiting_;
 };
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageSize = 1024;
+// A page holds a screen's worth of glyphs; every page is filled when made and
+// uploaded whole when a glyph is added, so a bigger one slows the first frames.
+constexpr int kPageSize = 512;
 
 int pixelsOf(float size) {
   return std::clamp(static_cast<int>(std::lround(size)), 4, 256);

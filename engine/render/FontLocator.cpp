@@ -13,9 +13,7 @@ const char* const kFamilies[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Sou
                                  "Droid Sans Fallback", "AR PL UMing CN",   "DejaVu Sans",
                                  "Liberation Sans",     "sans-serif"};
 
-}  // namespace
-
-std::vector<std::filesystem::path> FontLocator::candidates() {
+std::vector<std::filesystem::path> lookUp() {
   std::vector<std::filesystem::path> out;
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config)
@@ -39,6 +37,15 @@ std::vector<std::filesystem::path> FontLocator::candidates() {
   }
   FcConfigDestroy(config);
   return out;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> FontLocator::candidates() {
+  // Reading the font configuration takes a few milliseconds of the start; fonts
+  // installed while the game runs are found at its next start.
+  static const std::vector<std::filesystem::path> found = lookUp();
+  return found;
 }
 
 }  // namespace engine

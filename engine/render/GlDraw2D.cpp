@@ -8,9 +8,12 @@
 
 namespace engine {
 
-GlDraw2D::GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf,
+GlDraw2D::GlDraw2D(std::function<GlProgram*()> program,
+                   std::function<unsigned(const Image*)> textureOf,
                    std::function<unsigned(const RenderTexture*)> targetOf)
-    : textureOf_(std::move(textureOf)), targetOf_(std::move(targetOf)), program_(program) {
+    : textureOf_(std::move(textureOf)),
+      targetOf_(std::move(targetOf)),
+      program_(std::move(program)) {
   gl::GenVertexArrays(1, &vao_);
   gl::GenBuffers(1, &vbo_);
   gl::BindVertexArray(vao_);
@@ -102,15 +105,19 @@ void GlDraw2D::popClip() {
 
 void GlDraw2D::flush(int width, int height) {
   clips_.clear();
-  if (runs_.empty())
+  GlProgram* program = runs_.empty() ? nullptr : program_();
+  if (!program) {
+    vertices_.clear();
+    runs_.clear();
     return;
+  }
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_CULL_FACE);
   gl::Enable(GL_BLEND);
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  program_.set("uScreen", static_cast<float>(width), static_cast<float>(height));
-  program_.set("uTex", 0);
+  program->use();
+  program->set("uScreen", static_cast<float>(width), static_cast<float>(height));
+  program->set("uTex", 0);
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)),

@@ -14,10 +14,11 @@ namespace engine {
 
 class GlDraw2D : public Draw2D {
  public:
-  // `program` is the 2D shader (kept by the device); `textureOf` gives the GL
-  // texture of a picture (uploading it when needed), null meaning plain white;
-  // `targetOf` the colour texture of a render target.
-  GlDraw2D(GlProgram& program, std::function<unsigned(const Image*)> textureOf,
+  // `program` gives the 2D shader (kept by the device, compiled when first asked
+  // for; null when it does not build); `textureOf` gives the GL texture of a
+  // picture (uploading it when needed), null meaning plain white; `targetOf` the
+  // colour texture of a render target.
+  GlDraw2D(std::function<GlProgram*()> program, std::function<unsigned(const Image*)> textureOf,
            std::function<unsigned(const RenderTexture*)> targetOf);
   ~GlDraw2D() override;
 
@@ -46,7 +47,7 @@ class GlDraw2D : public Draw2D {
   std::function<unsigned(const Image*)> textureOf_;
   std::function<unsigned(const RenderTexture*)> targetOf_;
   FontAtlas fonts_;
-  GlProgram& program_;
+  std::function<GlProgram*()> program_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   std::vector<Vertex2D> vertices_;

@@ -70,11 +70,20 @@ GlGraphicsDevice::GlGraphicsDevice(void* (*lookup)(const char*), std::function<v
   gl::TexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whiteVoxel);
   gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  sky_ = &builtIn("Hidden/Sky");
-  builtIn("Blit");
-  draw2D_ = std::make_unique<GlDraw2D>(
-      builtIn("Hidden/UI"), [this](const Image* image) { return textureOf(image); },
-      [this](const RenderTexture* target) { return colorOf(target); });
+  // The renderer's own shaders must be there, but like every other program they
+  // are compiled when first drawn: start-up pays only for what its first frame shows.
+  sky_ = ShaderLibrary::find("Hidden/Sky");
+  copy_ = ShaderLibrary::find("Blit");
+  overlay_ = ShaderLibrary::find("Hidden/UI");
+  for (auto [shader, name] :
+       {std::pair{sky_, "Hidden/Sky"}, {copy_, "Blit"}, {overlay_, "Hidden/UI"}}) {
+    if (!shader)
+      throw std::runtime_error(std::string("the renderer's shader \"") + name + "\" is missing");
+  }
+  draw2D_ =
+      std::make_unique<GlDraw2D>([this] { return programFor(*overlay_, plainMaterial_, 0); },
+                                 [this](const Image* image) { return textureOf(image); },
+                                 [this](const RenderTexture* target) { return colorOf(target); });
 }
 
 GlGraphicsDevice::~GlGraphicsDevice() {
@@ -322,13 +331,16 @@ void GlGraphicsDevice::drawSky(const CameraFrame& frame) {
   gl::DepthFunc(GL_LEQUAL);
   gl::DepthMask(GL_FALSE);
   gl::Disable(GL_BLEND);
-  sky_->use();
+  GlProgram* sky = programFor(*sky_, plainMaterial_, 0);
+  if (!sky)
+    return;
+  sky->use();
   float tanY = std::tan(frame.fieldOfView * 0.5f * 3.14159265f / 180.0f);
-  sky_->set("uCameraRotation", Mat4::rotation(frame.rotation));
-  sky_->set("uTanHalfFov", tanY * frame.aspect, tanY);
-  sky_->set("uTop", frame.skyTop);
-  sky_->set("uHorizon", frame.skyHorizon);
-  sky_->set("uBottom", frame.skyBottom);
+  sky->set("uCameraRotation", Mat4::rotation(frame.rotation));
+  sky->set("uTanHalfFov", tanY * frame.aspect, tanY);
+  sky->set("uTop", frame.skyTop);
+  sky->set("uHorizon", frame.skyHorizon);
+  sky->set("uBottom", frame.skyBottom);
   gl::BindVertexArray(emptyVao_);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
   gl::BindVertexArray(0);
@@ -508,14 +520,9 @@ GlProgram* GlGraphicsDevice::programFor(const Shader& shader, const Material& ma
   return programs_.emplace(variant, std::move(program)).first->second.get();
 }
 
-GlProgram& GlGraphicsDevice::builtIn(const std::string& shaderName) {
-  const Shader* shader = ShaderLibrary::find(shaderName);
-  if (!shader)
-    throw std::runtime_error("the renderer's shader \"" + shaderName + "\" is missing");
-  ShaderVariant variant = shader->variantFor(plainMaterial_, 0);
-  auto program = std::make_unique<GlProgram>(
-      "\"" + shaderName + "\"", shader->vertexSource(variant), shader->fragmentSource(variant));
-  return *programs_.insert_or_assign(variant, std::move(program)).first->second;
+void GlGraphicsDevice::prepare(const Material& material, int pass) {
+  if (const Shader* shader = ShaderLibrary::findWithPass(material.shader(), pass))
+    programFor(*shader, material, pass);
 }
 
 GlGraphicsDevice::BoundTexture GlGraphicsDevice::textureFor(const std::string& name,
@@ -643,17 +650,35 @@ void GlGraphicsDevice::bindProperties(GlProgram& program, const Shader& shader,
 void GlGraphicsDevice::endFrame() {
   bindTarget(screen_.get());
   draw2D_->flush(width_, height_);
-  auto it = targets_.find(screen_->handle());
-  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, it->second.fbo);
-  gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (present_)
+  if (present_) {
+    showScreen();
     present_();
+  }
   ++frame_;
   if (frame_ % 300 == 0)
     trimCaches();
+}
+
+void GlGraphicsDevice::showScreen() {
+  // Drawn through the copy shader rather than glBlitFramebuffer: a software
+  // driver builds its own copy shader for a blit to the window on every start,
+  // while the program's compiled form is kept in the driver's cache.
+  GlProgram* copy = programFor(*copy_, plainMaterial_, 0);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!copy)
+    return;
+  gl::Viewport(0, 0, width_, height_);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_BLEND);
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::Disable(GL_CULL_FACE);
+  copy->use();
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, colorOf(screen_.get()));
+  gl::BindVertexArray(emptyVao_);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  gl::BindVertexArray(0);
+  gl::Enable(GL_DEPTH_TEST);
 }
 
 bool GlGraphicsDevice::readFrame(Image& out) {

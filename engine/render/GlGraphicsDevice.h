@@ -21,13 +21,17 @@ class Texture3D;
 class GlGraphicsDevice : public GraphicsDevice {
  public:
   // Loads the GL functions of the current context through `lookup`; throws
-  // std::runtime_error when one is missing or one of the renderer's own shaders
-  // (sky, copy, 2D) fails. Material shaders are compiled on first use, one
-  // program per pass and keyword set.
+  // std::runtime_error when one is missing or the description of one of the
+  // renderer's own shaders (sky, copy, 2D) is. Every shader is compiled when first
+  // drawn or prepared, one program per pass and keyword set. `present` shows the
+  // window's picture once the frame's has been copied there; without it (an
+  // offscreen surface nobody sees) the frame stays in the screen target, where
+  // pictures are read.
   GlGraphicsDevice(void* (*lookup)(const char*), std::function<void()> present);
   ~GlGraphicsDevice() override;
 
   bool drawsPixels() const override { return true; }
+  void prepare(const Material& material, int pass) override;
   void beginFrame(int width, int height) override;
   void createTarget(RenderTexture& texture) override;
   void destroyTarget(RenderTexture& texture) override;
@@ -87,7 +91,8 @@ class GlGraphicsDevice : public GraphicsDevice {
   // The program of a shader's pass for the material's keywords, compiled on
   // first use; null (logged once) when it cannot be built.
   GlProgram* programFor(const Shader& shader, const Material& material, int pass);
-  GlProgram& builtIn(const std::string& shaderName);
+  // Copies the frame's picture to the window.
+  void showScreen();
   // Every material property the program reads: the material's value, else the
   // global one, else the shader's default. `source` stands in for "_MainTex".
   void bindProperties(GlProgram& program, const Shader& shader, const Material* material,
@@ -101,7 +106,9 @@ class GlGraphicsDevice : public GraphicsDevice {
   std::function<void()> present_;
   std::map<ShaderVariant, std::unique_ptr<GlProgram>> programs_;
   Material plainMaterial_{"Unlit"};
-  GlProgram* sky_ = nullptr;
+  const Shader* sky_ = nullptr;
+  const Shader* copy_ = nullptr;
+  const Shader* overlay_ = nullptr;
   std::unique_ptr<GlDraw2D> draw2D_;
   std::unique_ptr<RenderTexture> screen_;
   std::map<std::uint32_t, GpuTarget> targets_;

@@ -63,6 +63,10 @@ class GraphicsDevice {
  public:
   virtual ~GraphicsDevice() = default;
   virtual bool drawsPixels() const = 0;
+  // Makes the material's shader pass ready for its keywords (compiled on GL, its
+  // sources built on the null device) so that its first draw does not pay for it;
+  // a failure is logged once, as a draw would.
+  virtual void prepare(const Material& material, int pass) = 0;
   virtual void beginFrame(int width, int height) = 0;
   virtual void createTarget(RenderTexture& texture) = 0;
   virtual void destroyTarget(RenderTexture& texture) = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -15,13 +16,15 @@ std::uint8_t toByte(float v) {
 void Image::resize(int width, int height, Color fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-    pixels_[i] = toByte(fill.r);
-    pixels_[i + 1] = toByte(fill.g);
-    pixels_[i + 2] = toByte(fill.b);
-    pixels_[i + 3] = toByte(fill.a);
-  }
+  const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * 4;
+  const std::uint8_t rgba[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
+  pixels_.resize(bytes);
+  // The first pixel, then ever longer runs of pixels copied from the start: the
+  // big pictures (glyph pages, painted sprites) are made at start-up.
+  if (bytes > 0)
+    std::memcpy(pixels_.data(), rgba, 4);
+  for (std::size_t filled = 4; filled < bytes; filled *= 2)
+    std::memcpy(pixels_.data() + filled, pixels_.data(), std::min(filled, bytes - filled));
   ++version_;
 }
 

@@ -27,6 +27,7 @@ class NullGraphicsDevice : public GraphicsDevice {
   };
 
   bool drawsPixels() const override { return false; }
+  void prepare(const Material& material, int pass) override;
   void beginFrame(int width, int height) override;
   void createTarget(RenderTexture& texture) override;
   void destroyTarget(RenderTexture& texture) override;
@@ -51,8 +52,6 @@ class NullGraphicsDevice : public GraphicsDevice {
   const std::set<ShaderVariant>& variants() const { return variants_; }
 
  private:
-  void prepare(const Material& material, int pass);
-
   NullDraw2D draw2D_;
   FrameStats stats_;
   int width_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderModule.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,11 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/DeferredGraphicsDevice.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/DynamicGeometry.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlGraphicsDevice.h"
 #include "engine/render/Image.h"
@@ -38,6 +42,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Volume.h"
 #include "engine/window/DriverAllocations.h"
+#include "engine/window/GlLibraryPreload.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -122,11 +127,14 @@ RenderModule::RenderModule(const RenderOptions& options) {
   // Shaders and material assets are read from the asset folder of this run.
   ShaderLibrary::clear();
   MaterialLibrary::clear();
-  if (!options.headless)
-    createRealDevice(options);
-  if (!device_) {
+  Screen::setSize(options.width, options.height);
+  if (options.headless) {
     device_ = std::make_unique<NullGraphicsDevice>();
-    Screen::setSize(options.width, options.height);
+  } else {
+    // The window and its GL context are made when the first frame is drawn.
+    offscreen_ = options.offscreen || !Window::displayAvailable();
+    device_ = std::make_unique<DeferredGraphicsDevice>(
+        [this, options] { return makeRealDevice(options); });
   }
   pool_ = std::make_unique<RenderTargetPool>(*device_);
   RenderTargetPool::bind(pool_.get());
@@ -148,9 +156,16 @@ RenderModule::~RenderModule() {
   pool_.reset();
   device_.reset();
   window_.reset();
+  preload_.reset();
   ShaderLibrary::clear();
   if (running == this)
     running = nullptr;
+}
+
+void RenderModule::startLoadingDriver() {
+  auto* deferred = dynamic_cast<DeferredGraphicsDevice*>(device_.get());
+  if (deferred && !deferred->isMade() && !preload_)
+    preload_ = std::make_unique<GlLibraryPreload>(offscreen_);
 }
 
 RenderModule* RenderModule::current() {
@@ -191,6 +206,7 @@ void RenderModule::render() {
   if (device_->drawsPixels())
     driverWork.emplace();
   device_->beginFrame(Screen::width(), Screen::height());
+  prepareNewScene();
   VirtualCamera::driveMainCamera(Time::deltaTime());
   Camera::allCameras(cameras_);
   for (Camera* camera : cameras_)
@@ -364,6 +380,27 @@ void RenderModule::postProcess(RenderContext& context, const RenderingData& data
   context.executeCommandBuffer(buffer);
 }
 
+void RenderModule::prepareNewScene() {
+  int scene = World::current().activeScene().handle();
+  if (scene == preparedScene_)
+    return;
+  preparedScene_ = scene;
+  // Every renderer the scene has made so far, in view or not, and the screen
+  // effects it can start mid-run: a program compiled at its first draw would stall
+  // that frame, and this frame still runs under the loading screen.
+  auto prepare = [this](const auto& renderers) {
+    for (const auto* renderer : renderers) {
+      if (const auto& material = renderer->sharedMaterial())
+        device_->prepare(*material, 0);
+    }
+  };
+  prepare(LiveList<MeshRenderer>::items());
+  prepare(LiveList<LineRenderer>::items());
+  prepare(LiveList<ParticleSystem>::items());
+  if (!LiveList<Volume>::items().empty())
+    device_->prepare(*radialBlur_, 0);
+}
+
 void RenderModule::drawOverlays() {
   Draw2D& draw = device_->draw2D();
   for (Overlay2D* overlay : OverlayRegistry::sorted())
@@ -372,22 +409,34 @@ void RenderModule::drawOverlays() {
     draw.text(label.text, label.box, label.style);
 }
 
-void RenderModule::createRealDevice(const RenderOptions& options) {
+std::unique_ptr<GraphicsDevice> RenderModule::makeRealDevice(const RenderOptions& options) {
   DriverAllocations ignored;
+  if (preload_) {
+    // Looked up while the driver finishes loading: the device's text needs them.
+    FontLocator::candidates();
+    preload_->wait();
+  }
   try {
     WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.offscreen = options.offscreen;
     window_ = std::make_unique<Window>(windowOptions);
+    preload_.reset();
     Window* window = window_.get();
-    device_ = std::make_unique<GlGraphicsDevice>(&Window::glFunction,
-                                                 [window] { window->swapBuffers(); });
+    // Nobody sees an offscreen surface: the frames stay in the device's screen
+    // target, where screenshots read them, and are not copied out.
+    std::function<void()> present;
+    if (!window->offscreen())
+      present = [window] { window->swapBuffers(); };
+    auto device = std::make_unique<GlGraphicsDevice>(&Window::glFunction, std::move(present));
     Screen::setSize(window_->width(), window_->height());
+    return device;
   } catch (const std::exception& e) {
     Log::error("rendering is off, the game runs without pictures: ", e.what());
-    device_.reset();
     window_.reset();
+    preload_.reset();
+    return std::make_unique<NullGraphicsDevice>();
   }
 }
 

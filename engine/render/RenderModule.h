@@ -15,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class GlLibraryPreload;
 class Window;
 class Material;
 
@@ -40,6 +41,13 @@ class RenderModule : public Module {
   void endFrame() override;
   bool wantsQuit() const override;
   void countLive(LiveCounts& counts) const override;
+
+  // Starts loading the GL driver on a worker thread, for the window that the first
+  // drawn frame makes: loading it is most of what the window costs, and the caller
+  // has other work (its first scene) to do meanwhile. Of no use headless, or once
+  // the window is there. Libraries this thread loads meanwhile (a module starting
+  // its backend) wait for the worker: make the other modules first.
+  void startLoadingDriver();
 
   // The running renderer, or null.
   static RenderModule* current();
@@ -69,8 +77,13 @@ class RenderModule : public Module {
   void drawDynamic(const struct CameraFrame& frame);
   void postProcess(RenderContext& context, const RenderingData& data);
   void drawOverlays();
-  void createRealDevice(const RenderOptions& options);
+  // Once a scene has loaded: the programs of what it draws, compiled now.
+  void prepareNewScene();
+  // The window, its context and the GL device on it; the null device (logged)
+  // when any of them cannot be made.
+  std::unique_ptr<GraphicsDevice> makeRealDevice(const RenderOptions& options);
 
+  std::unique_ptr<GlLibraryPreload> preload_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<RenderTargetPool> pool_;
@@ -83,6 +96,8 @@ class RenderModule : public Module {
   PassQueue queue_;
   std::unique_ptr<RenderContext> context_;
   DrawBatcher::Batches batches_;
+  int preparedScene_ = -1;
+  bool offscreen_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Engine.h"
@@ -123,4 +124,12 @@ TEST(MixerAudio, LoopingSourceRestartsOnOneMixerChannel) {
   s.stop();
   EXPECT_FALSE(s.isPlaying());
   unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(MixerAudio, DriversToTryKeepSdlsOrderAndLeaveOutThoseThatReachNoDevice) {
+  const std::vector<std::string> compiledIn{"pipewire", "pulseaudio", "alsa",
+                                            "jack",     "disk",       "dummy"};
+  EXPECT_EQ(SdlAudioBackend::driversToTry(compiledIn, true), "pipewire,pulseaudio,alsa,jack");
+  EXPECT_EQ(SdlAudioBackend::driversToTry(compiledIn, false), "pipewire,pulseaudio,jack");
+  EXPECT_EQ(SdlAudioBackend::driversToTry({"alsa", "dummy"}, false), "");
 }

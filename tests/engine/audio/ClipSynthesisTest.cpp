@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/NoteSequence.h"
 #include "engine/core/Log.h"
 #include "tests/engine/support/TempAssets.h"
+#include "tests/engine/support/TempCache.h"
 
 using namespace engine;
 
@@ -133,5 +135,27 @@ TEST(ClipSynthesis, RealWaveFileWinsOverADescription) {
   auto clip = AudioClip::load("Sound/Beep");
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->lengthSeconds(), 0.5, 0.01);
+  AudioClip::clearCache();
+}
+
+// A later start reads the synthesised samples back; a damaged entry is made again.
+TEST(ClipSynthesis, SynthesisedSamplesAreRecalledExactly) {
+  enginetest::TempAssets assets;
+  enginetest::TempCache cache;
+  assets.write("Sound/Chirp.json",
+               R"({"voices": [{"wave": "saw", "pitch": "A4", "pitchEnd": "A5", "duration": 0.2}],
+                   "echo": {"delay": 0.05, "feedback": 0.4, "mix": 0.3}})");
+  AudioClip::clearCache();
+  auto made = AudioClip::load("Sound/Chirp");
+  ASSERT_TRUE(made);
+  ASSERT_EQ(cache.entries().size(), 1u);
+  for (bool damaged : {false, true}) {
+    if (damaged)
+      std::filesystem::resize_file(cache.entries().front(), 64);
+    AudioClip::clearCache();
+    auto recalled = AudioClip::load("Sound/Chirp");
+    ASSERT_TRUE(recalled);
+    EXPECT_EQ(recalled->samples(), made->samples()) << "damaged: " << damaged;
+  }
   AudioClip::clearCache();
 }

@@ -1,0 +1,36 @@
+#include "engine/window/GlLibraryPreload.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/window/DriverAllocations.h"
+
+namespace engine {
+
+GlLibraryPreload::GlLibraryPreload(bool offscreen) {
+  if (offscreen)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  DriverAllocations ignored;
+  videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (!videoStarted_)
+    return;
+  worker_ = std::thread([this] {
+    DriverAllocations driverWork;
+    loaded_ = SDL_GL_LoadLibrary(nullptr) == 0;
+  });
+}
+
+GlLibraryPreload::~GlLibraryPreload() {
+  wait();
+  DriverAllocations ignored;
+  if (loaded_)
+    SDL_GL_UnloadLibrary();
+  if (videoStarted_)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GlLibraryPreload::wait() {
+  if (worker_.joinable())
+    worker_.join();
+}
+
+}  // namespace engine
