@@ -30,7 +30,7 @@ uniform float _CloudCover;    // 0..1: thins the clouds
 uniform float _CloudFeather;  // 0..1: softness of their edges
 uniform float _ShapeSize;     // world units of one noise tile
 uniform float _Density;       // extinction per unit of a full cloud
-uniform float _Steps;
+uniform float _Steps;         // the steps of a ray: more, shorter steps
 uniform vec4 _Wind;           // world units per second
 uniform vec4 _Time;
 uniform vec4 _MainLightDirection;  // towards the sun
@@ -133,11 +133,12 @@ float blueNoise(vec2 uv) {
   return texelFetch(_BlueNoiseTex, clamp(texel, ivec2(0), size - 1), 0).r;
 }
 
-// Even steps through the layer, `along` long; from inside it, where the ray may
-// run far, steps that start short and grow with the distance (`near`), as near
-// clouds fill more of the picture.
-float stepAt(float t, float along, bool near) {
-  return clamp(near ? min(along, t * 0.06) : along, 4.0, 60.0);
+// Steps that grow with the distance (a sixteenth of it at 24 steps), so that a
+// sample stands for about as much of the picture near as far: near clouds get
+// short steps, and a ray that runs far through the layer does not get by with
+// a few long ones.
+float stepAt(float t) {
+  return clamp(t * 1.5 / max(_Steps, 8.0), 4.0, 60.0);
 }
 
 // The clouds along a ray (premultiplied light, alpha), and in `depth` how far
@@ -148,14 +149,13 @@ vec4 march(vec3 ray, float shift, out float depth) {
   vec3 origin = _WorldSpaceCameraPos.xyz;
   vec3 dir = normalize(ray);
   vec2 hit = boxHit(origin, dir);
-  // The scene in front of the layer is left to the composite's depth test, so
-  // that this pass does not wait for the camera's drawing to finish.
-  float leave = min(hit.y, hit.x + 1600.0);
+  // The ray ends at the scene: from inside the layer the clouds behind the
+  // rider are not his to wear. (The composite's depth test keeps the layer
+  // behind what stands in front of it, pixel by pixel.)
+  float leave = min(min(hit.y, hit.x + 1600.0), sceneDistance(vUv, ray));
   if (leave <= hit.x)
     return vec4(0.0);
-  float along = (leave - hit.x) / max(_Steps, 8.0);
-  bool inside = hit.x <= 0.0;
-  float t = hit.x + stepAt(hit.x, along, inside) * shift;
+  float t = hit.x + stepAt(hit.x) * shift;
 
   vec3 toSun = normalize(_MainLightDirection.xyz);
   float cosAngle = dot(dir, toSun);
@@ -170,11 +170,13 @@ vec4 march(vec3 ray, float shift, out float depth) {
   for (int i = 0; i < 64; ++i) {
     if (t >= leave || transmittance < 0.03)
       break;
-    float stepLength = stepAt(t, along, inside);
+    float stepLength = stepAt(t);
     vec3 p = origin + dir * t;
     vec3 moved = p + wind;
     float coverage = coverageAt(moved);
-    float d = density(p, moved, coverage, true);
+    // Far off, the fine noise that wears the edges is finer than a texel and
+    // would only speckle them.
+    float d = density(p, moved, coverage, t < 500.0);
     if (d > 0.003) {
       if (firstHit < 0.0)
         firstHit = t;
@@ -217,7 +219,7 @@ const float kNewShare = 0.25;
 #endif
 // How far the running picture may stray from the new one: more than the grain of
 // one frame, less than a cloud that has moved away or come into view.
-const float kHistoryReach = 0.06;
+const float kHistoryReach = 0.25;
 // How far (in texels) the picture may have moved since last frame for the
 // running picture to count at all: averaging a moving picture smears its grain
 // into streaks along the motion.
