@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -164,10 +165,12 @@ class BlockChanges {
       frame.push_back(static_cast<float>(sums[i] / std::max(1, counts[i])));
     frames_.push_back(frame);
   }
-  // Each place's share of a frame's change, against its usual share (the median
-  // over the frames): a change of the whole picture (the camera entering the
-  // layer) counts for no place more than for another.
-  float worstJump() const {
+  // In a typical frame (the median over the frames), the largest jump of one
+  // place: its share of the frame's change against its usual share (the median
+  // over the frames). Renewal by turns makes one place jump in nearly every
+  // frame; a cloud coming into view makes a jump now and then, and a change of
+  // the whole picture (the camera entering the layer) none.
+  float turnJump() const {
     const auto places = static_cast<std::size_t>(cycle_ * cycle_);
     std::vector<std::vector<float>> shares(places);
     for (const auto& frame : frames_) {
@@ -180,17 +183,24 @@ class BlockChanges {
       for (std::size_t place = 0; place < places; ++place)
         shares[place].push_back(frame[place] / whole);
     }
-    float worst = 0;
-    for (auto& share : shares) {
-      if (share.size() < 4)
-        continue;
-      std::vector<float> sorted = share;
-      auto middle = sorted.begin() + static_cast<long>(sorted.size() / 2);
-      std::nth_element(sorted.begin(), middle, sorted.end());
-      for (float one : share)
-        worst = std::max(worst, one / std::max(*middle, 1e-3f));
+    if (shares[0].size() < 4)
+      return 0.0f;
+    std::vector<float> usual;
+    for (auto& share : shares)
+      usual.push_back(median(share));
+    std::vector<float> frameJumps;
+    for (std::size_t t = 0; t < shares[0].size(); ++t) {
+      float jump = 0;
+      for (std::size_t place = 0; place < places; ++place)
+        jump = std::max(jump, shares[place][t] / std::max(usual[place], 1e-3f));
+      frameJumps.push_back(jump);
     }
-    return worst;
+    return median(frameJumps);
+  }
+  static float median(std::vector<float> values) {
+    auto middle = values.begin() + static_cast<long>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
   }
 
  private:
@@ -200,11 +210,11 @@ class BlockChanges {
 };
 
 // Limits above what clean clouds reach here (streaks 0.5, block edges 1.2,
-// jumps 2) and below what clouds with upright streaks and stale tiles reached
-// (streaks up to 5, block edges up to 2.1, jumps of 4 and far more).
+// jumps 1.7) and below what clouds with upright streaks and stale tiles reached
+// (streaks up to 5, block edges up to 2.1, jumps of 2.5 to over 100).
 constexpr float kMaxStreakEnergy = 0.7f;
 constexpr float kMaxBlockEdgeExcess = 1.5f;
-constexpr float kMaxChangeJump = 3.0f;
+constexpr float kMaxTurnJump = 2.3f;
 
 void ExpectNoStreaksOrBlocks(const CloudLayer& layer, float texelPixels) {
   EXPECT_LT(streakEnergy(layer), kMaxStreakEnergy) << "upright streaks";
@@ -262,9 +272,20 @@ TEST(CloudPictureChecks, SoftCloudsPassStreaksAndBlocksDoNot) {
   EXPECT_GT(blockEdgeExcess(blocks, texel * 16, false), kMaxBlockEdgeExcess);
 }
 
+// One climb: the cloud variant (the double click's second one computes its
+// noise in the shader) and the camera's pitch (down when positive).
+struct Flight {
+  bool computedNoise;
+  float pitch;
+};
+
+void PrintTo(const Flight& flight, std::ostream* out) {
+  *out << (flight.computedNoise ? "computed" : "baked") << " noise, pitch " << flight.pitch;
+}
+
 // Map 1 with nothing but its sky and its clouds drawn: the ground, the scenery
 // and the frame-time label are hidden, so that the checks see the clouds alone.
-class CloudPictures : public GameFixture {
+class CloudPictures : public GameFixture, public ::testing::WithParamInterface<Flight> {
  protected:
   engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
   void SetUp() override {
@@ -360,7 +381,7 @@ class CloudPictures : public GameFixture {
       before = std::move(after);
     }
     for (const auto& [what, changes] : lattices)
-      EXPECT_LT(changes.worstJump(), kMaxChangeJump) << "clouds renewed by turns in " << what;
+      EXPECT_LT(changes.turnJump(), kMaxTurnJump) << "clouds renewed by turns in " << what;
   }
 
   engine::Vec3 at;
@@ -369,13 +390,20 @@ class CloudPictures : public GameFixture {
   GameControl* control = nullptr;
 };
 
-TEST_F(CloudPictures, BothVariantsShowCloudsWithoutStreaksOrBlocksAsTheSwordClimbs) {
-  for (float pitch : {6.0f, -12.0f})
-    Climb("baked", pitch);
-  DoubleClick();
-  ASSERT_FALSE(control->usesBakeVariant());
-  for (float pitch : {6.0f, -12.0f})
-    Climb("computed", pitch);
+TEST_P(CloudPictures, ShowCloudsWithoutStreaksOrBlocksAsTheSwordClimbs) {
+  if (GetParam().computedNoise) {
+    DoubleClick();
+    ASSERT_FALSE(control->usesBakeVariant());
+  }
+  Climb(GetParam().computedNoise ? "computed" : "baked", GetParam().pitch);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, CloudPictures,
+                         ::testing::Values(Flight{false, 6}, Flight{false, -12}, Flight{true, 6},
+                                           Flight{true, -12}),
+                         [](const ::testing::TestParamInfo<Flight>& info) {
+                           return std::string(info.param.computedNoise ? "Computed" : "Baked") +
+                                  (info.param.pitch > 0 ? "NoseDown" : "NoseUp");
+                         });
 
 }  // namespace
