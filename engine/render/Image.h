@@ -25,6 +25,10 @@ class Image {
     return pixels_;
   }
   std::uint64_t id() const { return id_; }
+  // A tiling picture (noise) is sampled as an endless repeat of itself;
+  // others stop at their edges.
+  bool tiling() const { return tiling_; }
+  void setTiling(bool tiling) { tiling_ = tiling; }
   std::uint64_t version() const { return version_; }
 
   void resize(int width, int height, Color fill = Color::clear());
@@ -41,6 +45,7 @@ class Image {
   std::vector<std::uint8_t> pixels_;
   std::uint64_t id_;
   std::uint64_t version_ = 1;
+  bool tiling_ = false;
 };
 
 }  // namespace engine

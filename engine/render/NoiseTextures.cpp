@@ -295,6 +295,7 @@ std::shared_ptr<Image> NoiseTextures::blueNoise(int size, std::uint32_t seed) {
   size = std::clamp(size, 4, 256);
   std::vector<int> rank = voidAndClusterRanks(size, seed);
   auto image = std::make_shared<Image>(size, size);
+  image->setTiling(true);
   auto& pixels = image->mutablePixels();
   const double count = static_cast<double>(size) * size;
   for (std::size_t i = 0; i < rank.size(); ++i) {
@@ -310,6 +311,7 @@ std::shared_ptr<Image> NoiseTextures::cloudCoverage(int size, int cells, std::ui
   cells = std::clamp(cells, 1, std::max(1, size / 8));
   CloudNoise noise(cells, seed);
   auto image = std::make_shared<Image>(size, size);
+  image->setTiling(true);
   auto& pixels = image->mutablePixels();
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {

@@ -1,12 +1,37 @@
 #include "game/effects/GameControl.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/render/AssetFields.h"
+#include "engine/ui/EventSystem.h"
 #include "game/effects/VolumeCloud.h"
+
+namespace {
+
+// A press that a UI control takes (the stick, a button, a list being dragged)
+// belongs to that control: a quick double tap on the stick must not switch the
+// clouds.
+bool PressedOutsideControls() {
+  namespace ui = engine::ui;
+  if (!engine::Input::getMouseButtonDown(0))
+    return false;
+  if (!ui::EventSystem::current())
+    return true;
+  std::vector<ui::RaycastResult> hits = ui::EventSystem::raycastAll(engine::Input::mousePosition());
+  engine::GameObject* hit = hits.empty() ? nullptr : hits.front().object.get();
+  for (ui::PointerEvent kind :
+       {ui::PointerEvent::Down, ui::PointerEvent::Click, ui::PointerEvent::Drag}) {
+    if (ui::EventSystem::eventHandler(hit, kind))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void GameControl::serialize(engine::Fields& fields) {
   fields.field("Camera_Bake", Camera_Bake);
@@ -19,7 +44,7 @@ void GameControl::serialize(engine::Fields& fields) {
 }
 
 void GameControl::update() {
-  bool pressed = engine::Input::getMouseButtonDown(0);
+  bool pressed = PressedOutsideControls();
   if (!_isStart) {
     _isStart = pressed;
     return;

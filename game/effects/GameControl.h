@@ -10,7 +10,8 @@ class Material;
 }
 
 // A double click of the primary pointer button switches the cloud feature
-// between two material variants, each shown with its own camera object.
+// between two material variants, each shown with its own camera object. Only
+// clicks that no UI control takes count.
 class GameControl : public engine::Component {
   ENGINE_COMPONENT(GameControl)
  public:

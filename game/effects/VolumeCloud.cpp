@@ -66,8 +66,10 @@ void VolumeCloud::VolumeCloudRenderPass::setShaderInputs(engine::Material& mater
   material.setInt("_Width", width - 1);
   material.setInt("_Height", height - 1);
   material.setInt("_FrameCount", frameCount);
-  // New textures hold nothing to reuse: the shader computes every texel once.
-  material.setFloat("_HistoryValid", freshTextures ? 0.0f : 1.0f);
+  // New textures, or clouds of the other material, hold nothing to reuse: the
+  // shader starts the running picture anew.
+  bool reusable = !freshTextures && historyMaterial == &material;
+  material.setFloat("_HistoryValid", reusable ? 1.0f : 0.0f);
   std::string_view wanted = Set.FrameBlocking == FrameBlock::_Off   ? "_OFF"
                             : Set.FrameBlocking == FrameBlock::_2x2 ? "_2X2"
                                                                     : "_4X4";
@@ -102,6 +104,7 @@ void VolumeCloud::VolumeCloudRenderPass::execute(engine::RenderContext& context,
     context.executeCommandBuffer(*buffer);
   }
   freshTextures = false;
+  historyMaterial = material;
   engine::CommandBufferPool::release(buffer);
 }
 

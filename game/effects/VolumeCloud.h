@@ -58,6 +58,8 @@ class VolumeCloud : public engine::RendererFeature {
     int rtSwitch = 0;
     // Textures made this frame hold nothing the shader could reuse.
     bool freshTextures = false;
+    // The material whose clouds the pair holds: another one's are not reused.
+    const engine::Material* historyMaterial = nullptr;
 
     void execute(engine::RenderContext& context, const engine::RenderingData& data) override;
 

@@ -14,15 +14,12 @@ void main() {
   vRay = far.xyz / far.w - _WorldSpaceCameraPos.xyz;
 #ifdef CLIP_TO_LAYER
   // From below the layer only upward rays can reach it, from above only
-  // downward ones: the rest of the screen is left out (the ray, and so this
-  // distance, is linear across the screen). The marching pass leaves the rest
-  // only with frame blocking, whose textures keep what they held there; a
-  // temporary texture without it must be written whole.
+  // downward ones: the composite leaves the rest of the screen out (the ray, and
+  // so this distance, is linear across the screen). The marching pass writes its
+  // texture whole, so that next frame's reads of it never meet what an older
+  // frame left there.
   float y = _WorldSpaceCameraPos.y;
   gl_ClipDistance[0] = y < _BoundBoxMin.y ? vRay.y : y > _BoundBoxMax.y ? -vRay.y : 1.0;
-#if defined(MARCH) && defined(_OFF)
-  gl_ClipDistance[0] = 1.0;
-#endif
 #endif
   gl_Position = vec4(p, 0.0, 1.0);
 }

@@ -1,13 +1,17 @@
 // Pass 0: the clouds seen through each texel of the cloud texture, marched
-// through the box and lit by the sun. With frame blocking (_2X2, _4X4) a texel
-// is marched only in its frame of the cycle; in the others it takes last
-// frame's value (from _MainTex, the texture written then), moved to where the
-// camera now sees that part of the sky. The cycle goes by tiles of 16 x 16
-// texels, not single texels: the software rasteriser shades blocks of pixels
-// together, and one marching texel among them costs as much as the whole block.
-// Work that most blocks skip sits in one-pass loops: the rasteriser skips a
-// loop that no pixel of a block enters, while it runs both sides of an "if"
-// for the whole block.
+// through the box and lit by the sun. Every texel is marched every frame, its
+// samples shifted along the ray by the blue noise (a different shift for each
+// texel of a 64 x 64 tile), so that the banding of a few steps becomes fine
+// grain. With frame blocking (_2X2, _4X4) the frame counter adds one of 4 or 16
+// evenly spaced shifts, so that over a cycle the samples fill the spaces between
+// the steps, and where the view holds still each new picture joins the running
+// picture of the frames before (_MainTex, the texture written last frame), read
+// where the camera saw the same cloud then: the average takes the grain out.
+// No texel is left to an older value: it stops matching its neighbours as soon
+// as the camera moves, and blocks of such texels show as a checkerboard.
+// Work that most blocks of pixels skip sits in one-pass loops: the software
+// rasteriser skips a loop that no pixel of a block enters, while it runs both
+// sides of an "if" for the whole block.
 #include "VolumeCloud/Clouds.glsl"
 
 in vec2 vUv;
@@ -17,7 +21,7 @@ uniform sampler2D _MainTex;
 uniform sampler2D _BlueNoiseTex;
 uniform vec4 _BlueNoiseTexUV;
 uniform int _FrameCount;
-uniform float _HistoryValid;  // 0 in the first frame of new cloud textures
+uniform float _HistoryValid;  // 0 when last frame's texture holds nothing to keep
 uniform mat4 _PrevViewProj;
 
 uniform sampler3D _NoiseTex;
@@ -26,7 +30,7 @@ uniform float _CloudCover;    // 0..1: thins the clouds
 uniform float _CloudFeather;  // 0..1: softness of their edges
 uniform float _ShapeSize;     // world units of one noise tile
 uniform float _Density;       // extinction per unit of a full cloud
-uniform float _Steps;
+uniform float _Steps;         // the steps of a ray: more, shorter steps
 uniform vec4 _Wind;           // world units per second
 uniform vec4 _Time;
 uniform vec4 _MainLightDirection;  // towards the sun
@@ -120,22 +124,38 @@ float sunLight(vec3 p, vec3 moved, float coverage) {
   return light * mix(0.7, 1.0, powder);
 }
 
-vec4 march(vec2 uv, vec3 ray) {
+// This texel's value of the blue noise, which tiles the cloud texture: read
+// texel by texel, as neighbouring values are far apart and a blend of them is
+// no longer blue noise.
+float blueNoise(vec2 uv) {
+  ivec2 size = textureSize(_BlueNoiseTex, 0);
+  ivec2 texel = ivec2(fract(uv * _BlueNoiseTexUV.xy) * vec2(size));
+  return texelFetch(_BlueNoiseTex, clamp(texel, ivec2(0), size - 1), 0).r;
+}
+
+// Steps that grow with the distance (a sixteenth of it at 24 steps), so that a
+// sample stands for about as much of the picture near as far: near clouds get
+// short steps, and a ray that runs far through the layer does not get by with
+// a few long ones.
+float stepAt(float t) {
+  return clamp(t * 1.5 / max(_Steps, 8.0), 4.0, 60.0);
+}
+
+// The clouds along a ray (premultiplied light, alpha), and in `depth` how far
+// along it they stand (weighted by how much each step adds). `shift` (0..1)
+// moves the samples along their steps.
+vec4 march(vec3 ray, float shift, out float depth) {
+  depth = 0.0;
   vec3 origin = _WorldSpaceCameraPos.xyz;
   vec3 dir = normalize(ray);
   vec2 hit = boxHit(origin, dir);
-  // The scene in front of the layer is left to the composite's depth test, so
-  // that this pass does not wait for the camera's drawing to finish.
-  float leave = min(hit.y, hit.x + 1600.0);
+  // The ray ends at the scene: from inside the layer the clouds behind the
+  // rider are not his to wear. (The composite's depth test keeps the layer
+  // behind what stands in front of it, pixel by pixel.)
+  float leave = min(min(hit.y, hit.x + 1600.0), sceneDistance(vUv, ray));
   if (leave <= hit.x)
     return vec4(0.0);
-  float steps = max(_Steps, 8.0);
-  float stepLength = clamp((leave - hit.x) / steps, 4.0, 60.0);
-  // Blue noise shifts each texel's samples (and each frame's), so banding
-  // becomes fine grain that the reuse of frames smooths.
-  float jitter = texture(_BlueNoiseTex, uv * _BlueNoiseTexUV.xy).r;
-  jitter = fract(jitter + float(_FrameCount) * 0.618034);
-  float t = hit.x + stepLength * jitter;
+  float t = hit.x + stepAt(hit.x) * shift;
 
   vec3 toSun = normalize(_MainLightDirection.xyz);
   float cosAngle = dot(dir, toSun);
@@ -146,13 +166,17 @@ vec4 march(vec2 uv, vec3 ray) {
   float transmittance = 1.0;
   vec3 light = vec3(0.0);
   float firstHit = -1.0;
+  float depthSum = 0.0;
   for (int i = 0; i < 64; ++i) {
     if (t >= leave || transmittance < 0.03)
       break;
+    float stepLength = stepAt(t);
     vec3 p = origin + dir * t;
     vec3 moved = p + wind;
     float coverage = coverageAt(moved);
-    float d = density(p, moved, coverage, true);
+    // Far off, the fine noise that wears the edges is finer than a texel and
+    // would only speckle them.
+    float d = density(p, moved, coverage, t < 500.0);
     if (d > 0.003) {
       if (firstHit < 0.0)
         firstHit = t;
@@ -163,6 +187,7 @@ vec4 march(vec2 uv, vec3 ray) {
       float stepTransmittance = exp(-d * _Density * stepLength);
       // Light scattered within the step, as the step itself dims it.
       light += transmittance * radiance * (1.0 - stepTransmittance);
+      depthSum += t * transmittance * (1.0 - stepTransmittance);
       transmittance *= stepTransmittance;
       t += stepLength;
     } else {
@@ -171,6 +196,7 @@ vec4 march(vec2 uv, vec3 ray) {
     }
   }
   float alpha = 1.0 - transmittance;
+  depth = alpha > 0.001 ? depthSum / alpha : 0.0;
   if (firstHit > 0.0 && _FogParams.z > 0.5) {
     // Far clouds fade into the haze of the horizon.
     float haze = clamp((firstHit - _FogParams.x) / max(_FogParams.y - _FogParams.x, 1.0), 0.0, 1.0);
@@ -182,71 +208,75 @@ vec4 march(vec2 uv, vec3 ray) {
 }
 
 #if defined(_2X2) || defined(_4X4)
-// Which texel of each block the frame counter's value refreshes, spread so
-// that neighbouring frames touch distant texels.
-int slotOf(int frame) {
 #ifdef _2X2
-  const int order[4] = int[4](0, 3, 1, 2);
-  return order[frame & 3];
+const float kCycle = 4.0;
+// The new picture's share of the running one while the view holds still: about
+// the last few frames count.
+const float kNewShare = 0.4;
 #else
-  const int order[16] = int[16](0, 10, 2, 8, 5, 15, 7, 13, 1, 11, 3, 9, 4, 14, 6, 12);
-  return order[frame & 15];
+const float kCycle = 16.0;
+const float kNewShare = 0.25;
+#endif
+// How far the running picture may stray from the new one: more than the grain of
+// one frame, less than a cloud that has moved away or come into view.
+const float kHistoryReach = 0.25;
+// How far (in texels) the picture may have moved since last frame for the
+// running picture to count at all: averaging a moving picture smears its grain
+// into streaks along the motion.
+const float kSteadyTexels = 1.0;
+
+// Which of the cycle's shifts the frame counter's value takes, spread so that
+// neighbouring frames sample far apart along the steps.
+float cycleShift(int frame) {
+#ifdef _2X2
+  const int order[4] = int[4](0, 2, 1, 3);
+  return float(order[frame & 3]) / kCycle;
+#else
+  const int order[16] = int[16](0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15);
+  return float(order[frame & 15]) / kCycle;
 #endif
 }
 
-// How far a ray meets the bulk of the clouds: their bases lie low in the layer,
-// so a plane a third of the way in stands for them.
-float cloudDistance(vec3 origin, vec3 dir) {
-  float third = (_BoundBoxMax.y - _BoundBoxMin.y) * 0.3;
-  if (origin.y < _BoundBoxMin.y)
-    return (_BoundBoxMin.y + third - origin.y) / max(dir.y, 1e-5);
-  if (origin.y > _BoundBoxMax.y)
-    return (_BoundBoxMax.y - third - origin.y) / min(dir.y, -1e-5);
-  return 50.0;
-}
-
-// Last frame's clouds at this part of the layer: read where the camera saw it
-// then (at the clouds' usual distance). False when the
-// camera did not see it then.
-bool history(vec2 size, out vec4 value) {
-  value = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
-  vec3 dir = normalize(vRay);
-  vec3 p = _WorldSpaceCameraPos.xyz + dir * max(cloudDistance(_WorldSpaceCameraPos.xyz, dir), 50.0);
+// The running picture at the cloud `depth` along this texel's ray, read where
+// the camera saw that point last frame, and how much of it to keep: its share
+// while the view holds still, less the farther the picture has moved, none
+// where the camera did not see that point.
+float history(vec3 dir, float depth, out vec4 value) {
+  value = vec4(0.0);
+  vec3 p = _WorldSpaceCameraPos.xyz + dir * depth;
   vec4 clip = _PrevViewProj * vec4(p, 1.0);
+  if (clip.w <= 0.0)
+    return 0.0;
   vec2 before = clip.xy / clip.w * 0.5 + 0.5;
-  if (clip.w <= 0.0 || any(lessThan(before, vec2(0.0))) || any(greaterThan(before, vec2(1.0))))
-    return false;
-  if (length((before - vUv) * size) > 0.25)
-    value = texture(_MainTex, before);
-  return true;
+  if (any(lessThan(before, vec2(0.0))) || any(greaterThan(before, vec2(1.0))))
+    return 0.0;
+  value = texture(_MainTex, before);
+  vec2 size = vec2(float(_Width + 1), float(_Height + 1));
+  float moved = length((before - vUv) * size);
+  return (1.0 - kNewShare) * clamp(1.0 - moved / kSteadyTexels, 0.0, 1.0);
 }
 
 void main() {
-  vec2 size = vec2(float(_Width + 1), float(_Height + 1));
-#ifdef _2X2
-  const int blockSize = 2;
-#else
-  const int blockSize = 4;
-#endif
-  ivec2 tile = ivec2(gl_FragCoord.xy) / 16;
-  bool myTurn = (tile.x % blockSize) + blockSize * (tile.y % blockSize) == slotOf(_FrameCount);
-  bool reachesLayer = !missesLayer(vRay);
-  vec4 before = vec4(0.0);
-  bool known = false;
-  for (int once = 0; once < 1 && reachesLayer && _HistoryValid > 0.5; ++once)
-    known = history(size, before);
-  bool marching = reachesLayer && (!known || myTurn);
-  vec4 fresh = vec4(0.0);
-  for (int once = 0; once < 1 && marching; ++once)
-    fresh = march(vUv, vRay);
-  // A tile's turn: its new samples join what it held, which evens out the
-  // grain of jittered samples and the step between fresh and older tiles.
-  fragColor = !reachesLayer ? vec4(0.0) : !known ? fresh : myTurn ? mix(before, fresh, 0.6) : before;
+  fragColor = vec4(0.0);
+  for (int once = 0; once < 1 && !missesLayer(vRay); ++once) {
+    float depth;
+    vec4 fresh = march(vRay, fract(blueNoise(vUv) + cycleShift(_FrameCount)), depth);
+    // Clear sky along the ray takes nothing from before: whatever the running
+    // picture held there would trail behind the clouds as the camera moves.
+    vec4 before = vec4(0.0);
+    float keep = 0.0;
+    if (depth > 0.0 && _HistoryValid > 0.5)
+      keep = history(normalize(vRay), depth, before);
+    // What the running picture holds beyond this frame's grain has moved or gone.
+    before = clamp(before, fresh - kHistoryReach, fresh + kHistoryReach);
+    fragColor = mix(fresh, before, keep);
+  }
 }
 #else
 void main() {
   fragColor = vec4(0.0);
+  float depth;
   for (int once = 0; once < 1 && !missesLayer(vRay); ++once)
-    fragColor = march(vUv, vRay);
+    fragColor = march(vRay, blueNoise(vUv), depth);
 }
 #endif

@@ -50,6 +50,10 @@ TEST(NoiseTextures, BlueNoiseUsesEveryValueEquallyAndKeepsNeighboursApart) {
   // White noise would give neighbours 85 apart on average; blue noise pushes them further.
   EXPECT_GT(neighbourGap / (64 * 64 * 2), 95.0);
   EXPECT_EQ(NoiseTextures::blueNoise(64, 7)->pixels(), p) << "the seed fixes it";
+  // Shaders read both tiling pictures past their edges, as endless repeats.
+  EXPECT_TRUE(noise->tiling());
+  EXPECT_TRUE(NoiseTextures::cloudCoverage(32, 2, 5)->tiling());
+  EXPECT_FALSE(Image(4, 4).tiling());
 }
 
 TEST(NoiseTextures, TheCloudVolumeTilesAndSpansItsRange) {

@@ -125,6 +125,20 @@ TEST_F(CloudFeature, ShaderInputsFollowTheScaledCameraAndTheBlueNoise) {
   EXPECT_EQ(material->texture("_BlueNoiseTex")->image, feature.Set.BlueNoiseTex);
 }
 
+TEST_F(CloudFeature, NewTexturesOrAnotherMaterialStartTheRunningPictureAnew) {
+  Frame(1920, 1080, engine::CameraKind::Game, true);
+  EXPECT_EQ(material->getFloat("_HistoryValid", -1), 0.0f) << "new textures";
+  Frame(1920, 1080, engine::CameraKind::Game, true);
+  EXPECT_EQ(material->getFloat("_HistoryValid", -1), 1.0f);
+  // The double click's switch: the textures hold the other material's clouds.
+  auto other = std::make_shared<engine::Material>("VolumeCloud");
+  feature.Set.CloudMaterial = other;
+  Frame(1920, 1080, engine::CameraKind::Game, true);
+  EXPECT_EQ(other->getFloat("_HistoryValid", -1), 0.0f);
+  Frame(1920, 1080, engine::CameraKind::Game, true);
+  EXPECT_EQ(other->getFloat("_HistoryValid", -1), 1.0f);
+}
+
 TEST_F(CloudFeature, ANarrowGameCameraGetsNoPairButTheSceneViewDoes) {
   // 700 x 0.5 = 350, below the shield width of 400.
   ASSERT_TRUE(Frame(700, 400, engine::CameraKind::Game, true));
