@@ -27,7 +27,11 @@ echo "== fuzzing (bounded) =="
 bash scripts/fuzz.sh
 if [ "${FS_SKIP_SANITIZERS:-0}" != "1" ]; then
   echo "== tests under sanitizers =="
-  export ASAN_OPTIONS=detect_leaks=1
+  # The leak check's walk of dynamic thread-local storage reads a stale slot of
+  # the GL driver's libraries (loaded on a worker thread) and crashes the checker
+  # at exit; leaving that storage out costs nothing here, the driver's own
+  # allocations are suppressed anyway.
+  export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
   export UBSAN_OPTIONS=print_stacktrace=1
   run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DFS_SANITIZE=ON -DFS_BUILD_BENCH=OFF
