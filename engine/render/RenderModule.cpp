@@ -309,8 +309,8 @@ void RenderModule::renderCamera(Camera& camera) {
             static_cast<int>(RenderPassEvent::AfterRenderingTransparents), context, data);
   if (!ownTarget)
     postProcess(context, data);
-  runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingTransparents), 1 << 30, context,
-            data);
+  runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingTransparents),
+            static_cast<int>(RenderPassEvent::LastEvent), context, data);
   if (!DebugDraw::lines().empty())
     device_->drawLines(DebugDraw::lines(), frame);
 
