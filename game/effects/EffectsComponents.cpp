@@ -15,7 +15,8 @@
 #include "game/effects/VolumeCloud.h"
 #include "game/effects/roution.h"
 
-void RegisterEffectsComponents(engine::ComponentRegistry& registry) {
+void RegisterEffectsComponents(engine::ComponentRegistry& registry,
+                               engine::RendererFeatureRegistry& features) {
   registry.add<SceneryScatter>();
   registry.add<BoundBox>();
   registry.add<GameControl>();
@@ -27,6 +28,6 @@ void RegisterEffectsComponents(engine::ComponentRegistry& registry) {
   registry.add<LearnQuillet>();
   registry.add<TestQQ>();
   // The render features that the pipeline settings name.
-  engine::RendererFeatureRegistry::add<VolumeCloud>();
-  engine::RendererFeatureRegistry::add<MorvikGrab>();
+  features.add<VolumeCloud>();
+  features.add<MorvikGrab>();
 }

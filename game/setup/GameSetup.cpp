@@ -11,13 +11,14 @@
 #include "game/online/OnlineComponents.h"
 #include "game/race/RaceComponents.h"
 
-void RegisterGameComponents(engine::ComponentRegistry& registry) {
+void RegisterGameComponents(engine::ComponentRegistry& registry,
+                            engine::RendererFeatureRegistry& features) {
   RegisterFoundationComponents(registry);
   RegisterOnlineComponents(registry);
   RegisterMenusComponents(registry);
   RegisterFlowComponents(registry);
   RegisterRaceComponents(registry);
-  RegisterEffectsComponents(registry);
+  RegisterEffectsComponents(registry, features);
   RegisterExtrasComponents(registry);
 }
 
@@ -43,6 +44,6 @@ void AddGameReplayConditions(engine::ReplayConditions& conditions) {
 
 std::unique_ptr<engine::Engine> CreateGameEngine(const engine::EngineOptions& options) {
   auto engine = engine::createEngine(options);
-  RegisterGameComponents(engine->registry());
+  RegisterGameComponents(engine->registry(), engine->rendererFeatures());
   return engine;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -169,7 +170,7 @@ class ListedFeature : public RendererFeature {
 };
 
 TEST_F(Pipeline, FeaturesRunWhenTheCameraRendererListsThemWithTheirSettings) {
-  RendererFeatureRegistry::add<ListedFeature>();
+  engine->rendererFeatures().add<ListedFeature>();
   enginetest::AssetOverlay assets;
   assets.write("Settings/Pipeline/Pipeline.json", R"({
     "defaultRenderer": "Plain",
@@ -202,6 +203,17 @@ TEST_F(Pipeline, FeaturesRunWhenTheCameraRendererListsThemWithTheirSettings) {
   EXPECT_FALSE(pipeline.isLoaded("Map"));
   EXPECT_TRUE(pipeline.isLoaded("Plain"));
   RenderPipeline::clear();
+}
+
+TEST(RendererFeatures, EachEngineHoldsItsOwnRegistry) {
+  {
+    auto first = createEngine({});
+    first->rendererFeatures().add<ListedFeature>();
+    EXPECT_TRUE(RendererFeatureRegistry::current().has("ListedFeature"));
+  }
+  auto second = createEngine({});
+  EXPECT_FALSE(second->rendererFeatures().has("ListedFeature"));
+  EXPECT_THROW(RendererFeatureRegistry::current().create("ListedFeature"), std::invalid_argument);
 }
 
 TEST(RenderTargetPool, ReleasedTargetsAreReusedBySizeAndFormatAndTrimmedWhenIdle) {
