@@ -32,9 +32,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RadialBlurFeature.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RendererFeatureRegistry.h"
 #include "engine/render/RenderingData.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ShaderGlobals.h"
@@ -140,7 +142,6 @@ RenderModule::RenderModule(const RenderOptions& options) {
   RenderTargetPool::bind(pool_.get());
   context_ = std::make_unique<RenderContext>(*device_, *pool_);
   pipeline_ = std::make_unique<RenderPipeline>();
-  radialBlur_ = std::make_unique<Material>("RadialBlur");
   running = this;
 }
 
@@ -181,6 +182,10 @@ void RenderModule::registerComponents(ComponentRegistry& registry) {
   registry.add<Light>();
   registry.add<RenderSettings>();
   registry.add<Volume>();
+}
+
+void RenderModule::registerRendererFeatures(RendererFeatureRegistry& features) {
+  features.add<RadialBlurFeature>();
 }
 
 void RenderModule::beginFrame() {
@@ -307,8 +312,6 @@ void RenderModule::renderCamera(Camera& camera) {
   drawDynamic(frame);
   runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingSkybox),
             static_cast<int>(RenderPassEvent::AfterRenderingTransparents), context, data);
-  if (!ownTarget)
-    postProcess(context, data);
   runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingTransparents),
             static_cast<int>(RenderPassEvent::LastEvent), context, data);
   if (!DebugDraw::lines().empty())
@@ -360,34 +363,14 @@ void RenderModule::drawDynamic(const CameraFrame& frame) {
   }
 }
 
-void RenderModule::postProcess(RenderContext& context, const RenderingData& data) {
-  if (!QualitySettings::postProcessing())
-    return;
-  Vec2 center{0.5f, 0.5f};
-  int samples = 8;
-  float amount = Volume::radialBlurAmount(&center, &samples);
-  if (amount <= 0.0f)
-    return;
-  radialBlur_->setFloat("_Strength", amount);
-  radialBlur_->setVector("_Center", {center.x, center.y, 0, 0});
-  radialBlur_->setInt("_Samples", samples);
-  int tempId = ShaderGlobals::propertyToId("_RadialBlurTemp");
-  CommandBuffer buffer("RadialBlur");
-  buffer.getTemporaryRT(tempId, data.colorTarget->desc());
-  buffer.blit(data.colorTarget, RenderTargetId::named(tempId), radialBlur_.get(), 0);
-  buffer.blit(RenderTargetId::named(tempId), data.colorTarget);
-  buffer.releaseTemporaryRT(tempId);
-  context.executeCommandBuffer(buffer);
-}
-
 void RenderModule::prepareNewScene() {
   int scene = World::current().activeScene().handle();
   if (scene == preparedScene_)
     return;
   preparedScene_ = scene;
-  // Every renderer the scene has made so far, in view or not, and the screen
-  // effects it can start mid-run: a program compiled at its first draw would stall
-  // that frame, and this frame still runs under the loading screen.
+  // Every renderer the scene has made so far, in view or not: a program compiled at
+  // its first draw would stall that frame, and this frame still runs under the
+  // loading screen.
   auto prepare = [this](const auto& renderers) {
     for (const auto* renderer : renderers) {
       if (const auto& material = renderer->sharedMaterial())
@@ -397,8 +380,6 @@ void RenderModule::prepareNewScene() {
   prepare(LiveList<MeshRenderer>::items());
   prepare(LiveList<LineRenderer>::items());
   prepare(LiveList<ParticleSystem>::items());
-  if (!LiveList<Volume>::items().empty())
-    device_->prepare(*radialBlur_, 0);
 }
 
 void RenderModule::drawOverlays() {

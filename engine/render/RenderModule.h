@@ -17,7 +17,6 @@ namespace engine {
 class Camera;
 class GlLibraryPreload;
 class Window;
-class Material;
 
 struct RenderOptions {
   bool headless = true;    // the null device: no window, no GL
@@ -36,6 +35,7 @@ class RenderModule : public Module {
 
   const char* name() const override { return "render"; }
   void registerComponents(ComponentRegistry& registry) override;
+  void registerRendererFeatures(RendererFeatureRegistry& features) override;
   void beginFrame() override;
   void render() override;
   void endFrame() override;
@@ -75,7 +75,6 @@ class RenderModule : public Module {
   void runPasses(PassQueue& queue, int after, int upTo, class RenderContext& context,
                  const struct RenderingData& data);
   void drawDynamic(const struct CameraFrame& frame);
-  void postProcess(RenderContext& context, const RenderingData& data);
   void drawOverlays();
   // Once a scene has loaded: the programs of what it draws, compiled now.
   void prepareNewScene();
@@ -88,7 +87,6 @@ class RenderModule : public Module {
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<RenderTargetPool> pool_;
   std::unique_ptr<RenderPipeline> pipeline_;
-  std::unique_ptr<Material> radialBlur_;
   std::vector<std::string> journal_;
   std::vector<CameraTarget> cameraTargets_;
   // Refilled every frame; kept so that a steady frame allocates nothing for them.

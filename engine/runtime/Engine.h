@@ -43,6 +43,7 @@ class Engine {
   M& addModule(std::unique_ptr<M> module) {
     M& m = *module;
     m.registerComponents(registry_);
+    m.registerRendererFeatures(rendererFeatures_);
     modules_.push_back(std::move(module));
     return m;
   }

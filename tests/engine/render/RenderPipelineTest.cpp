@@ -147,6 +147,30 @@ TEST_F(Pipeline, RadialBlurVolumeBlursOnlyWhileEnabledWithWeight) {
   EXPECT_EQ(blurs(), 0);
 }
 
+TEST_F(Pipeline, TheRadialBlurIsAListedFeatureWhoseProgramIsReadyBeforeTheFirstBlur) {
+  GameObject::create("Global Volume").addComponent<Volume>();
+  engine->runFrames(1);
+  const auto& features = RenderPipeline::features();
+  EXPECT_TRUE(std::any_of(features.begin(), features.end(), [](const auto& f) {
+    return f->typeName() == std::string("RadialBlurFeature");
+  }));
+  const auto& variants = device().variants();
+  EXPECT_TRUE(std::any_of(variants.begin(), variants.end(),
+                          [](const ShaderVariant& v) { return v.shader->name() == "RadialBlur"; }));
+}
+
+TEST_F(Pipeline, SettingsThatDoNotListTheRadialBlurLeaveABlurringVolumeUndrawn) {
+  enginetest::AssetOverlay assets;
+  assets.write("Settings/Pipeline/Pipeline.json",
+               R"({"renderers": {"Default": {"features": []}}})");
+  auto& volume = GameObject::create("Global Volume").addComponent<Volume>();
+  volume.radialBlur = true;
+  engine->runFrames(1);
+  const auto& blits = device().stats().blits;
+  EXPECT_EQ(std::count(blits.begin(), blits.end(), "RadialBlur"), 0);
+  RenderPipeline::clear();
+}
+
 // A feature that the pipeline settings name, with a setting of its own; it
 // records its passes and its end.
 class ListedFeature : public RendererFeature {
@@ -208,6 +232,7 @@ TEST_F(Pipeline, FeaturesRunWhenTheCameraRendererListsThemWithTheirSettings) {
 TEST(RendererFeatures, EachEngineHoldsItsOwnRegistry) {
   {
     auto first = createEngine({});
+    EXPECT_TRUE(first->rendererFeatures().has("RadialBlurFeature")) << "the renderer's own";
     first->rendererFeatures().add<ListedFeature>();
     EXPECT_TRUE(RendererFeatureRegistry::current().has("ListedFeature"));
   }
