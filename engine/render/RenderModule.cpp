@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -46,6 +47,7 @@
 #include "engine/window/DriverAllocations.h"
 #include "engine/window/GlLibraryPreload.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowModule.h"
 
 namespace engine {
 
@@ -125,7 +127,10 @@ void setCameraGlobals(const CameraFrame& f, const Camera& camera, const RenderTe
 
 }  // namespace
 
-RenderModule::RenderModule(const RenderOptions& options) {
+RenderModule::RenderModule(const RenderOptions& options, WindowModule* windows)
+    : windows_(windows) {
+  if (!options.headless && !windows_)
+    throw std::invalid_argument("a renderer that draws needs the window module");
   // Shaders and material assets are read from the asset folder of this run.
   ShaderLibrary::clear();
   MaterialLibrary::clear();
@@ -156,7 +161,9 @@ RenderModule::~RenderModule() {
   context_.reset();
   pool_.reset();
   device_.reset();
-  window_.reset();
+  // The window goes with the device it carried, as this module opened it.
+  if (windows_)
+    windows_->close();
   preload_.reset();
   ShaderLibrary::clear();
   if (running == this)
@@ -188,20 +195,9 @@ void RenderModule::registerRendererFeatures(RendererFeatureRegistry& features) {
   features.add<RadialBlurFeature>();
 }
 
-void RenderModule::beginFrame() {
-  if (!window_)
-    return;
-  window_->pollEvents();
-  Screen::setSize(window_->width(), window_->height());
-}
-
 void RenderModule::countLive(LiveCounts& counts) const {
   counts.renderTargets += pool_->createdCount();
   counts.renderTargetsInUse += pool_->inUseCount();
-}
-
-bool RenderModule::wantsQuit() const {
-  return window_ && window_->closeRequested();
 }
 
 void RenderModule::render() {
@@ -402,20 +398,19 @@ std::unique_ptr<GraphicsDevice> RenderModule::makeRealDevice(const RenderOptions
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.offscreen = options.offscreen;
-    window_ = std::make_unique<Window>(windowOptions);
+    Window* window = &windows_->open(windowOptions);
     preload_.reset();
-    Window* window = window_.get();
     // Nobody sees an offscreen surface: the frames stay in the device's screen
     // target, where screenshots read them, and are not copied out.
     std::function<void()> present;
     if (!window->offscreen())
       present = [window] { window->swapBuffers(); };
     auto device = std::make_unique<GlGraphicsDevice>(&Window::glFunction, std::move(present));
-    Screen::setSize(window_->width(), window_->height());
+    Screen::setSize(window->width(), window->height());
     return device;
   } catch (const std::exception& e) {
     Log::error("rendering is off, the game runs without pictures: ", e.what());
-    window_.reset();
+    windows_->close();
     preload_.reset();
     return std::make_unique<NullGraphicsDevice>();
   }

@@ -16,7 +16,7 @@ namespace engine {
 
 class Camera;
 class GlLibraryPreload;
-class Window;
+class WindowModule;
 
 struct RenderOptions {
   bool headless = true;    // the null device: no window, no GL
@@ -25,21 +25,22 @@ struct RenderOptions {
   int height = 960;
 };
 
-// The rendering backend: the window (or offscreen surface) and its input, the
-// cameras with the render pipeline's passes, the overlays and screen captures.
-// Headless, the same steps run on the null device.
+// The rendering backend: the device on the window (or offscreen surface) that it
+// opens in the window module, the cameras with the render pipeline's passes, the
+// overlays and screen captures. Headless, the same steps run on the null device.
 class RenderModule : public Module {
  public:
-  explicit RenderModule(const RenderOptions& options);
+  // `windows` holds the window once the first drawn frame opens it, and must
+  // outlive this module; headless it may be null. Throws std::invalid_argument
+  // when a drawn renderer has none.
+  explicit RenderModule(const RenderOptions& options, WindowModule* windows = nullptr);
   ~RenderModule() override;
 
   const char* name() const override { return "render"; }
   void registerComponents(ComponentRegistry& registry) override;
   void registerRendererFeatures(RendererFeatureRegistry& features) override;
-  void beginFrame() override;
   void render() override;
   void endFrame() override;
-  bool wantsQuit() const override;
   void countLive(LiveCounts& counts) const override;
 
   // Starts loading the GL driver on a worker thread, for the window that the first
@@ -83,7 +84,7 @@ class RenderModule : public Module {
   std::unique_ptr<GraphicsDevice> makeRealDevice(const RenderOptions& options);
 
   std::unique_ptr<GlLibraryPreload> preload_;
-  std::unique_ptr<Window> window_;
+  WindowModule* windows_ = nullptr;
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<RenderTargetPool> pool_;
   std::unique_ptr<RenderPipeline> pipeline_;
