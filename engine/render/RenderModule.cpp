@@ -13,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/DebugDraw.h"
@@ -295,7 +296,7 @@ void RenderModule::renderCamera(Camera& camera) {
   device_->beginCamera(frame);
   Frustum visible(frame.projection * frame.view);
   DrawBatcher::View view{&visible, frame.position,
-                         data.height / (2.0f * std::tan(camera.fieldOfView * 0.5f * 0.0174533f))};
+                         data.height / (2.0f * std::tan(camera.fieldOfView * 0.5f * kDeg2Rad))};
   DrawBatcher::build(LiveList<MeshRenderer>::items(), &view, batches_);
   const DrawBatcher::Batches& batches = batches_;
   for (const auto& batch : batches.opaque)
