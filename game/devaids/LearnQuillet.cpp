@@ -1,4 +1,4 @@
-#include "game/effects/LearnQuillet.h"
+#include "game/devaids/LearnQuillet.h"
 
 #include <cmath>
 

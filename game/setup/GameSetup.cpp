@@ -2,6 +2,7 @@
 
 #include "engine/replay/ReplayConditions.h"
 #include "engine/setup/EngineSetup.h"
+#include "game/devaids/DevAidsComponents.h"
 #include "game/effects/EffectsComponents.h"
 #include "game/extras/ExtrasComponents.h"
 #include "game/flow/FlowComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry,
   RegisterRaceComponents(registry);
   RegisterEffectsComponents(registry, features);
   RegisterExtrasComponents(registry);
+  RegisterDevAidsComponents(registry);
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/NullGraphicsDevice.h"
 #include "engine/render/RenderModule.h"
-#include "game/effects/FPSDisplay.h"
+#include "game/devaids/FPSDisplay.h"
 #include "tests/game/support/GameFixture.h"
 
 // The frame-time label as a player reads it: the right rate from a new scene's

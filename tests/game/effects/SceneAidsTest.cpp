@@ -12,8 +12,8 @@
 #include "engine/render/Gizmos.h"
 #include "engine/render/NullGraphicsDevice.h"
 #include "engine/render/RenderModule.h"
-#include "game/effects/LearnQuillet.h"
-#include "game/effects/TestQQ.h"
+#include "game/devaids/LearnQuillet.h"
+#include "game/devaids/TestQQ.h"
 #include "game/foundation/DebugScreenshot.h"
 #include "tests/game/support/GameFixture.h"
 
