@@ -43,7 +43,7 @@ std::unique_ptr<engine::Engine> SimulationEngine() {
   engine->addModule(std::make_unique<engine::AudioModule>(true));
   engine->addModule(std::make_unique<engine::HttpModule>(false));
   engine->addModule(std::make_unique<engine::ui::UiModule>());
-  RegisterGameComponents(engine->registry());
+  RegisterGameComponents(engine->registry(), engine->rendererFeatures());
   return engine;
 }
 

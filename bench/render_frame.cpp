@@ -20,6 +20,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Engine.h"
+#include "engine/window/WindowModule.h"
 
 namespace {
 
@@ -68,9 +69,11 @@ class Panel : public Overlay2D {
   Image icon_;
 };
 
-std::unique_ptr<RenderModule> offscreenRenderer() {
+RenderModule& addOffscreenRenderer(Engine& engine) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  return std::make_unique<RenderModule>(RenderOptions{false, true, 540, 960});
+  auto& windows = engine.addModule(std::make_unique<WindowModule>());
+  return engine.addModule(
+      std::make_unique<RenderModule>(RenderOptions{false, true, 540, 960}, &windows));
 }
 
 void frame(Engine& engine, RenderModule& renderer) {
@@ -96,7 +99,7 @@ void timeFrames(benchmark::State& state, Engine& engine, RenderModule& renderer,
 
 void BM_EmptyFrame(benchmark::State& state) {
   Engine engine;
-  auto& renderer = engine.addModule(offscreenRenderer());
+  auto& renderer = addOffscreenRenderer(engine);
   if (!renderer.drawsPixels()) {
     state.SkipWithError("no OpenGL context");
     return;
@@ -107,7 +110,7 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SceneFrame(benchmark::State& state) {
   Engine engine;
-  auto& renderer = engine.addModule(offscreenRenderer());
+  auto& renderer = addOffscreenRenderer(engine);
   if (!renderer.drawsPixels()) {
     state.SkipWithError("no OpenGL context");
     return;

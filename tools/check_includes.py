@@ -5,8 +5,8 @@
 - an engine folder includes only folders of a lower rank (or itself);
 - a game folder likewise includes only game folders of a lower rank (or itself):
       foundation < data < flow < online < menus < race < setup < game/main.cpp
-  effects/ and extras/ sit beside that ladder: they reach only foundation/, and only
-  setup/ and main.cpp reach them;
+  effects/, extras/ and devaids/ (the developer aids) sit beside that ladder: they
+  reach only foundation/, and only setup/ and main.cpp reach them;
 - a third-party header is included only inside the folder that owns its library.
 
 A lower game folder that must open a higher folder's panel does so by the panel's
@@ -61,7 +61,7 @@ GAME_RANKS = {
 }
 
 # Folders beside the ladder: what each may include, and who may include them.
-GAME_SIDE_FOLDERS = {"effects", "extras"}
+GAME_SIDE_FOLDERS = {"effects", "extras", "devaids"}
 GAME_SIDE_REACH = {"foundation"}
 GAME_SIDE_USERS = {"setup", "main"}
 

@@ -3,6 +3,7 @@
 namespace engine {
 
 class ComponentRegistry;
+class RendererFeatureRegistry;
 struct LiveCounts;
 
 // A backend of the engine (rendering, physics, audio, network, ...). The main
@@ -12,6 +13,7 @@ class Module {
   virtual ~Module() = default;
   virtual const char* name() const = 0;
   virtual void registerComponents(ComponentRegistry& /*registry*/) {}
+  virtual void registerRendererFeatures(RendererFeatureRegistry& /*features*/) {}
   virtual void beginFrame() {}                 // input, pointer events, network polling
   virtual void physicsStep(float /*step*/) {}  // after the per-step callbacks
   virtual void render() {}

@@ -7,7 +7,7 @@ namespace engine {
 
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
-inline constexpr float kRad2Deg = 57.295776f;
+inline constexpr float kRad2Deg = 180.0f / kPi;
 
 inline constexpr float lerp(float a, float b, float t) {
   return a + (b - a) * t;

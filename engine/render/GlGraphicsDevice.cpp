@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
@@ -336,7 +337,7 @@ void GlGraphicsDevice::drawSky(const CameraFrame& frame) {
   if (!sky)
     return;
   sky->use();
-  float tanY = std::tan(frame.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+  float tanY = std::tan(frame.fieldOfView * 0.5f * kDeg2Rad);
   sky->set("uCameraRotation", Mat4::rotation(frame.rotation));
   sky->set("uTanHalfFov", tanY * frame.aspect, tanY);
   sky->set("uTop", frame.skyTop);

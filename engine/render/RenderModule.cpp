@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/DebugDraw.h"
@@ -32,9 +34,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RadialBlurFeature.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RendererFeatureRegistry.h"
 #include "engine/render/RenderingData.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ShaderGlobals.h"
@@ -44,6 +48,7 @@
 #include "engine/window/DriverAllocations.h"
 #include "engine/window/GlLibraryPreload.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowModule.h"
 
 namespace engine {
 
@@ -123,7 +128,10 @@ void setCameraGlobals(const CameraFrame& f, const Camera& camera, const RenderTe
 
 }  // namespace
 
-RenderModule::RenderModule(const RenderOptions& options) {
+RenderModule::RenderModule(const RenderOptions& options, WindowModule* windows)
+    : windows_(windows) {
+  if (!options.headless && !windows_)
+    throw std::invalid_argument("a renderer that draws needs the window module");
   // Shaders and material assets are read from the asset folder of this run.
   ShaderLibrary::clear();
   MaterialLibrary::clear();
@@ -140,7 +148,6 @@ RenderModule::RenderModule(const RenderOptions& options) {
   RenderTargetPool::bind(pool_.get());
   context_ = std::make_unique<RenderContext>(*device_, *pool_);
   pipeline_ = std::make_unique<RenderPipeline>();
-  radialBlur_ = std::make_unique<Material>("RadialBlur");
   running = this;
 }
 
@@ -155,7 +162,9 @@ RenderModule::~RenderModule() {
   context_.reset();
   pool_.reset();
   device_.reset();
-  window_.reset();
+  // The window goes with the device it carried, as this module opened it.
+  if (windows_)
+    windows_->close();
   preload_.reset();
   ShaderLibrary::clear();
   if (running == this)
@@ -183,20 +192,13 @@ void RenderModule::registerComponents(ComponentRegistry& registry) {
   registry.add<Volume>();
 }
 
-void RenderModule::beginFrame() {
-  if (!window_)
-    return;
-  window_->pollEvents();
-  Screen::setSize(window_->width(), window_->height());
+void RenderModule::registerRendererFeatures(RendererFeatureRegistry& features) {
+  features.add<RadialBlurFeature>();
 }
 
 void RenderModule::countLive(LiveCounts& counts) const {
   counts.renderTargets += pool_->createdCount();
   counts.renderTargetsInUse += pool_->inUseCount();
-}
-
-bool RenderModule::wantsQuit() const {
-  return window_ && window_->closeRequested();
 }
 
 void RenderModule::render() {
@@ -294,7 +296,7 @@ void RenderModule::renderCamera(Camera& camera) {
   device_->beginCamera(frame);
   Frustum visible(frame.projection * frame.view);
   DrawBatcher::View view{&visible, frame.position,
-                         data.height / (2.0f * std::tan(camera.fieldOfView * 0.5f * 0.0174533f))};
+                         data.height / (2.0f * std::tan(camera.fieldOfView * 0.5f * kDeg2Rad))};
   DrawBatcher::build(LiveList<MeshRenderer>::items(), &view, batches_);
   const DrawBatcher::Batches& batches = batches_;
   for (const auto& batch : batches.opaque)
@@ -307,10 +309,8 @@ void RenderModule::renderCamera(Camera& camera) {
   drawDynamic(frame);
   runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingSkybox),
             static_cast<int>(RenderPassEvent::AfterRenderingTransparents), context, data);
-  if (!ownTarget)
-    postProcess(context, data);
-  runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingTransparents), 1 << 30, context,
-            data);
+  runPasses(queue, static_cast<int>(RenderPassEvent::AfterRenderingTransparents),
+            static_cast<int>(RenderPassEvent::LastEvent), context, data);
   if (!DebugDraw::lines().empty())
     device_->drawLines(DebugDraw::lines(), frame);
 
@@ -360,34 +360,14 @@ void RenderModule::drawDynamic(const CameraFrame& frame) {
   }
 }
 
-void RenderModule::postProcess(RenderContext& context, const RenderingData& data) {
-  if (!QualitySettings::postProcessing())
-    return;
-  Vec2 center{0.5f, 0.5f};
-  int samples = 8;
-  float amount = Volume::radialBlurAmount(&center, &samples);
-  if (amount <= 0.0f)
-    return;
-  radialBlur_->setFloat("_Strength", amount);
-  radialBlur_->setVector("_Center", {center.x, center.y, 0, 0});
-  radialBlur_->setInt("_Samples", samples);
-  int tempId = ShaderGlobals::propertyToId("_RadialBlurTemp");
-  CommandBuffer buffer("RadialBlur");
-  buffer.getTemporaryRT(tempId, data.colorTarget->desc());
-  buffer.blit(data.colorTarget, RenderTargetId::named(tempId), radialBlur_.get(), 0);
-  buffer.blit(RenderTargetId::named(tempId), data.colorTarget);
-  buffer.releaseTemporaryRT(tempId);
-  context.executeCommandBuffer(buffer);
-}
-
 void RenderModule::prepareNewScene() {
   int scene = World::current().activeScene().handle();
   if (scene == preparedScene_)
     return;
   preparedScene_ = scene;
-  // Every renderer the scene has made so far, in view or not, and the screen
-  // effects it can start mid-run: a program compiled at its first draw would stall
-  // that frame, and this frame still runs under the loading screen.
+  // Every renderer the scene has made so far, in view or not: a program compiled at
+  // its first draw would stall that frame, and this frame still runs under the
+  // loading screen.
   auto prepare = [this](const auto& renderers) {
     for (const auto* renderer : renderers) {
       if (const auto& material = renderer->sharedMaterial())
@@ -397,8 +377,6 @@ void RenderModule::prepareNewScene() {
   prepare(LiveList<MeshRenderer>::items());
   prepare(LiveList<LineRenderer>::items());
   prepare(LiveList<ParticleSystem>::items());
-  if (!LiveList<Volume>::items().empty())
-    device_->prepare(*radialBlur_, 0);
 }
 
 void RenderModule::drawOverlays() {
@@ -421,20 +399,19 @@ std::unique_ptr<GraphicsDevice> RenderModule::makeRealDevice(const RenderOptions
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.offscreen = options.offscreen;
-    window_ = std::make_unique<Window>(windowOptions);
+    Window* window = &windows_->open(windowOptions);
     preload_.reset();
-    Window* window = window_.get();
     // Nobody sees an offscreen surface: the frames stay in the device's screen
     // target, where screenshots read them, and are not copied out.
     std::function<void()> present;
     if (!window->offscreen())
       present = [window] { window->swapBuffers(); };
     auto device = std::make_unique<GlGraphicsDevice>(&Window::glFunction, std::move(present));
-    Screen::setSize(window_->width(), window_->height());
+    Screen::setSize(window->width(), window->height());
     return device;
   } catch (const std::exception& e) {
     Log::error("rendering is off, the game runs without pictures: ", e.what());
-    window_.reset();
+    windows_->close();
     preload_.reset();
     return std::make_unique<NullGraphicsDevice>();
   }

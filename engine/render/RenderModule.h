@@ -16,8 +16,7 @@ namespace engine {
 
 class Camera;
 class GlLibraryPreload;
-class Window;
-class Material;
+class WindowModule;
 
 struct RenderOptions {
   bool headless = true;    // the null device: no window, no GL
@@ -26,20 +25,22 @@ struct RenderOptions {
   int height = 960;
 };
 
-// The rendering backend: the window (or offscreen surface) and its input, the
-// cameras with the render pipeline's passes, the overlays and screen captures.
-// Headless, the same steps run on the null device.
+// The rendering backend: the device on the window (or offscreen surface) that it
+// opens in the window module, the cameras with the render pipeline's passes, the
+// overlays and screen captures. Headless, the same steps run on the null device.
 class RenderModule : public Module {
  public:
-  explicit RenderModule(const RenderOptions& options);
+  // `windows` holds the window once the first drawn frame opens it, and must
+  // outlive this module; headless it may be null. Throws std::invalid_argument
+  // when a drawn renderer has none.
+  explicit RenderModule(const RenderOptions& options, WindowModule* windows = nullptr);
   ~RenderModule() override;
 
   const char* name() const override { return "render"; }
   void registerComponents(ComponentRegistry& registry) override;
-  void beginFrame() override;
+  void registerRendererFeatures(RendererFeatureRegistry& features) override;
   void render() override;
   void endFrame() override;
-  bool wantsQuit() const override;
   void countLive(LiveCounts& counts) const override;
 
   // Starts loading the GL driver on a worker thread, for the window that the first
@@ -75,7 +76,6 @@ class RenderModule : public Module {
   void runPasses(PassQueue& queue, int after, int upTo, class RenderContext& context,
                  const struct RenderingData& data);
   void drawDynamic(const struct CameraFrame& frame);
-  void postProcess(RenderContext& context, const RenderingData& data);
   void drawOverlays();
   // Once a scene has loaded: the programs of what it draws, compiled now.
   void prepareNewScene();
@@ -84,11 +84,10 @@ class RenderModule : public Module {
   std::unique_ptr<GraphicsDevice> makeRealDevice(const RenderOptions& options);
 
   std::unique_ptr<GlLibraryPreload> preload_;
-  std::unique_ptr<Window> window_;
+  WindowModule* windows_ = nullptr;
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<RenderTargetPool> pool_;
   std::unique_ptr<RenderPipeline> pipeline_;
-  std::unique_ptr<Material> radialBlur_;
   std::vector<std::string> journal_;
   std::vector<CameraTarget> cameraTargets_;
   // Refilled every frame; kept so that a steady frame allocates nothing for them.

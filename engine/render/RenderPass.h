@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/math/Color.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderingData.h"
@@ -19,6 +21,9 @@ enum class RenderPassEvent {
   BeforeRenderingPostProcessing = 550,
   AfterRenderingPostProcessing = 600,
   AfterRendering = 1000,
+  // Not a place to run at but the bound above every event a pass may name (the
+  // pipeline settings may give any number): the camera's last passes run up to it.
+  LastEvent = std::numeric_limits<int>::max(),
 };
 
 // One step of drawing that a renderer feature adds to a camera's frame.

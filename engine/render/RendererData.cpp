@@ -14,7 +14,7 @@ std::unique_ptr<RendererFeature> featureFrom(const Json& node) {
   if (!node["type"].isString())
     throw std::invalid_argument("a feature needs a \"type\"");
   std::string type = node["type"].asString();
-  auto feature = RendererFeatureRegistry::create(type);
+  auto feature = RendererFeatureRegistry::current().create(type);
   feature->name = node["name"].isString() ? node["name"].asString() : type;
   if (node["active"].isBool())
     feature->isActive = node["active"].asBool();

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// A screen-space post-process applied over the whole frame while enabled, in
-// proportion to `weight`. The dash blurs the picture outwards from a centre.
+// A screen-space post-process over the whole frame while enabled, in proportion
+// to `weight`: RadialBlurFeature draws its radial blur where the pipeline
+// settings list that feature. The dash blurs the picture outwards from a centre.
 class Volume : public Component {
   ENGINE_COMPONENT(Volume)
  public:

@@ -46,6 +46,7 @@ Engine::~Engine() {
   Routines::bind(nullptr);
   Tweens::bind(nullptr);
   ComponentRegistry::bind(nullptr);
+  RendererFeatureRegistry::bind(nullptr);
   runningEngine = nullptr;
 }
 
@@ -55,6 +56,7 @@ void Engine::bindAll() {
   Routines::bind(routines_.get());
   Tweens::bind(tweens_.get());
   ComponentRegistry::bind(&registry_);
+  RendererFeatureRegistry::bind(&rendererFeatures_);
 }
 
 Engine& Engine::current() {

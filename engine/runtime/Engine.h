@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Module.h"
 #include "engine/core/World.h"
+#include "engine/render/RendererFeatureRegistry.h"
 #include "engine/runtime/EngineOptions.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tween/Tweens.h"
@@ -18,7 +19,8 @@
 namespace engine {
 
 // The running engine: one at a time. It owns the clock, the world, the routines,
-// the tweens, the component registry and the backends, and runs the frames.
+// the tweens, the component and renderer-feature registries and the backends, and
+// runs the frames.
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -35,11 +37,13 @@ class Engine {
   Routines& routines() { return *routines_; }
   Tweens& tweens() { return *tweens_; }
   ComponentRegistry& registry() { return registry_; }
+  RendererFeatureRegistry& rendererFeatures() { return rendererFeatures_; }
 
   template <class M>
   M& addModule(std::unique_ptr<M> module) {
     M& m = *module;
     m.registerComponents(registry_);
+    m.registerRendererFeatures(rendererFeatures_);
     modules_.push_back(std::move(module));
     return m;
   }
@@ -76,6 +80,7 @@ class Engine {
   EngineOptions options_;
   Clock clock_;
   ComponentRegistry registry_;
+  RendererFeatureRegistry rendererFeatures_;
   std::vector<std::unique_ptr<Module>> modules_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Routines> routines_;

@@ -4,29 +4,22 @@
 #include "engine/render/RendererFeatureRegistry.h"
 #include "game/effects/BlurBackground.h"
 #include "game/effects/BoundBox.h"
-#include "game/effects/EditorGridGuides.h"
-#include "game/effects/FPSDisplay.h"
 #include "game/effects/GameControl.h"
-#include "game/effects/LearnQuillet.h"
 #include "game/effects/MorvikGrab.h"
 #include "game/effects/ParallaxLayer.h"
 #include "game/effects/SceneryScatter.h"
-#include "game/effects/TestQQ.h"
 #include "game/effects/VolumeCloud.h"
 #include "game/effects/roution.h"
 
-void RegisterEffectsComponents(engine::ComponentRegistry& registry) {
+void RegisterEffectsComponents(engine::ComponentRegistry& registry,
+                               engine::RendererFeatureRegistry& features) {
   registry.add<SceneryScatter>();
   registry.add<BoundBox>();
   registry.add<GameControl>();
   registry.add<roution>();
-  registry.add<FPSDisplay>();
   registry.add<BlurBackground>();
   registry.add<ParallaxLayer>();
-  registry.add<EditorGridGuides>();
-  registry.add<LearnQuillet>();
-  registry.add<TestQQ>();
   // The render features that the pipeline settings name.
-  engine::RendererFeatureRegistry::add<VolumeCloud>();
-  engine::RendererFeatureRegistry::add<MorvikGrab>();
+  features.add<VolumeCloud>();
+  features.add<MorvikGrab>();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/Routines.h"
 #include "game/data/ConfigManger.h"
@@ -172,7 +173,7 @@ void SenceManger::ShowSenceRoot(bool isShow) {
 }
 
 Vec3 SenceManger::CalculateExpandedPoint(Vec3 startPoint, Vec3 endPoint, float distance) {
-  float a = std::atan2(endPoint.x - startPoint.x, endPoint.z - startPoint.z) * 57.295776f;
+  float a = std::atan2(endPoint.x - startPoint.x, endPoint.z - startPoint.z) * engine::kRad2Deg;
   Vec3 r = startPoint;
   r.x = (a < -105.0f || a > 105.0f) ? startPoint.x - distance : startPoint.x + distance;
   if (a >= 75.0f && a <= 105.0f) {

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/UserDataRepair.h"
 #include "game/foundation/PanelControl.h"
 #include "game/foundation/UIPanelBase.h"
 #include "game/menus/VideoRewardRequest.h"
@@ -38,6 +39,7 @@ class SettlementPanel : public UIPanelBase {
   void DoubleTotal();
 
   bool _canExtraRewards = true;
-  int _maxLv = 10;
+  // No higher than a saved record may hold a map's level.
+  int _maxLv = UserDataRepair::kTopMapLevel;
   VideoRewardRequest _video;
 };

@@ -10,6 +10,7 @@
 #include "engine/math/MathUtil.h"
 #include "game/data/ConfigManger.h"
 #include "game/data/GameMode.h"
+#include "game/data/StatBonuses.h"
 #include "game/flow/SenceManger.h"
 #include "game/race/BezierCurve.h"
 
@@ -24,9 +25,10 @@ constexpr float kPitchLimit = 15.0f;
 
 void NPCAI::start() {
   SenceManger& flow = SenceManger::Instance();
-  float level = static_cast<float>(ConfigManger::Instance().GetCurMapLv(GameMode::Competition));
-  _speed *= 1.0f + 0.1f * level;
-  addSpeedMax *= 1.0f + 0.1f * level;
+  const float factor =
+      StatBonuses::LevelFactor(ConfigManger::Instance().GetCurMapLv(GameMode::Competition));
+  _speed *= factor;
+  addSpeedMax *= factor;
 
   WeaponRB = gameObject().getComponent<engine::Rigidbody>();
   PlayerAnimator = gameObject().getComponentInChildren<engine::Animator>(true);

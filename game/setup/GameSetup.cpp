@@ -2,6 +2,7 @@
 
 #include "engine/replay/ReplayConditions.h"
 #include "engine/setup/EngineSetup.h"
+#include "game/devaids/DevAidsComponents.h"
 #include "game/effects/EffectsComponents.h"
 #include "game/extras/ExtrasComponents.h"
 #include "game/flow/FlowComponents.h"
@@ -11,14 +12,16 @@
 #include "game/online/OnlineComponents.h"
 #include "game/race/RaceComponents.h"
 
-void RegisterGameComponents(engine::ComponentRegistry& registry) {
+void RegisterGameComponents(engine::ComponentRegistry& registry,
+                            engine::RendererFeatureRegistry& features) {
   RegisterFoundationComponents(registry);
   RegisterOnlineComponents(registry);
   RegisterMenusComponents(registry);
   RegisterFlowComponents(registry);
   RegisterRaceComponents(registry);
-  RegisterEffectsComponents(registry);
+  RegisterEffectsComponents(registry, features);
   RegisterExtrasComponents(registry);
+  RegisterDevAidsComponents(registry);
 }
 
 namespace {
@@ -43,6 +46,6 @@ void AddGameReplayConditions(engine::ReplayConditions& conditions) {
 
 std::unique_ptr<engine::Engine> CreateGameEngine(const engine::EngineOptions& options) {
   auto engine = engine::createEngine(options);
-  RegisterGameComponents(engine->registry());
+  RegisterGameComponents(engine->registry(), engine->rendererFeatures());
   return engine;
 }

@@ -7,10 +7,13 @@
 namespace engine {
 class ComponentRegistry;
 class ReplayConditions;
+class RendererFeatureRegistry;
 }  // namespace engine
 
-// The game's component types, by the names its scenes and templates use.
-void RegisterGameComponents(engine::ComponentRegistry& registry);
+// The game's component types, by the names its scenes and templates use, and its
+// renderer features, by the names the pipeline settings use.
+void RegisterGameComponents(engine::ComponentRegistry& registry,
+                            engine::RendererFeatureRegistry& features);
 
 // What an input script can wait for that only the game can tell: WAIT_PANEL NAME,
 // a panel of that name open on the canvas.

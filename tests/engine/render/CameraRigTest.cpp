@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/Engine.h"
@@ -85,7 +86,7 @@ TEST_F(CameraRig, WorldPointsProjectToPixelsFromTheLowerLeft) {
   EXPECT_GT(upRight.x, 270);
   EXPECT_GT(upRight.y, 480);
   // Half the vertical field of view up reaches the top edge.
-  float top = 10.0f * std::tan(30.0f * 3.14159265f / 180.0f);
+  float top = 10.0f * std::tan(30.0f * kDeg2Rad);
   EXPECT_NEAR(main.worldToScreenPoint({0, top, 0}).y, 960, 0.01f);
   EXPECT_LT(main.worldToScreenPoint({0, 0, -20}).z, 0.0f) << "behind the camera";
 }

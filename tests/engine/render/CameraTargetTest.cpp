@@ -16,6 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
+#include "engine/window/WindowModule.h"
 
 namespace {
 
@@ -97,8 +98,9 @@ Color at(const Image& image, int x, int y) {
 TEST(CameraTarget, OffscreenTheTargetReachesTheScreenTheRightWayUp) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engine engine;
-  auto& renderer =
-      engine.addModule(std::make_unique<RenderModule>(RenderOptions{false, true, 540, 960}));
+  auto& windows = engine.addModule(std::make_unique<WindowModule>());
+  auto& renderer = engine.addModule(
+      std::make_unique<RenderModule>(RenderOptions{false, true, 540, 960}, &windows));
   engine.addModule(std::make_unique<ui::UiModule>());
   if (!renderer.drawsPixels())
     GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";

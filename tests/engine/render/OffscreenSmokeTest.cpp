@@ -13,6 +13,7 @@
 #include "engine/render/OverlayRegistry.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
+#include "engine/window/WindowModule.h"
 
 namespace {
 
@@ -77,8 +78,9 @@ float difference(Color a, Color b) {
 TEST(OffscreenRender, LitMeshChineseLabelAndOverlaysReachThePixels) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engine engine;
-  auto& renderer =
-      engine.addModule(std::make_unique<RenderModule>(RenderOptions{false, true, 270, 480}));
+  auto& windows = engine.addModule(std::make_unique<WindowModule>());
+  auto& renderer = engine.addModule(
+      std::make_unique<RenderModule>(RenderOptions{false, true, 270, 480}, &windows));
   if (!renderer.drawsPixels())
     GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
   ASSERT_EQ(Screen::width(), 270);
@@ -156,8 +158,9 @@ TEST(OffscreenRender, LitMeshChineseLabelAndOverlaysReachThePixels) {
 TEST(OffscreenRender, EachFrameStartsFromAClearedPicture) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engine engine;
-  auto& renderer =
-      engine.addModule(std::make_unique<RenderModule>(RenderOptions{false, true, 270, 480}));
+  auto& windows = engine.addModule(std::make_unique<WindowModule>());
+  auto& renderer = engine.addModule(
+      std::make_unique<RenderModule>(RenderOptions{false, true, 270, 480}, &windows));
   if (!renderer.drawsPixels())
     GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
   const Color background{0.2f, 0.7f, 0.4f, 1};

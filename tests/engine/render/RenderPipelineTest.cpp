@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,30 @@ TEST_F(Pipeline, RadialBlurVolumeBlursOnlyWhileEnabledWithWeight) {
   EXPECT_EQ(blurs(), 0);
 }
 
+TEST_F(Pipeline, TheRadialBlurIsAListedFeatureWhoseProgramIsReadyBeforeTheFirstBlur) {
+  GameObject::create("Global Volume").addComponent<Volume>();
+  engine->runFrames(1);
+  const auto& features = RenderPipeline::features();
+  EXPECT_TRUE(std::any_of(features.begin(), features.end(), [](const auto& f) {
+    return f->typeName() == std::string("RadialBlurFeature");
+  }));
+  const auto& variants = device().variants();
+  EXPECT_TRUE(std::any_of(variants.begin(), variants.end(),
+                          [](const ShaderVariant& v) { return v.shader->name() == "RadialBlur"; }));
+}
+
+TEST_F(Pipeline, SettingsThatDoNotListTheRadialBlurLeaveABlurringVolumeUndrawn) {
+  enginetest::AssetOverlay assets;
+  assets.write("Settings/Pipeline/Pipeline.json",
+               R"({"renderers": {"Default": {"features": []}}})");
+  auto& volume = GameObject::create("Global Volume").addComponent<Volume>();
+  volume.radialBlur = true;
+  engine->runFrames(1);
+  const auto& blits = device().stats().blits;
+  EXPECT_EQ(std::count(blits.begin(), blits.end(), "RadialBlur"), 0);
+  RenderPipeline::clear();
+}
+
 // A feature that the pipeline settings name, with a setting of its own; it
 // records its passes and its end.
 class ListedFeature : public RendererFeature {
@@ -169,7 +194,7 @@ class ListedFeature : public RendererFeature {
 };
 
 TEST_F(Pipeline, FeaturesRunWhenTheCameraRendererListsThemWithTheirSettings) {
-  RendererFeatureRegistry::add<ListedFeature>();
+  engine->rendererFeatures().add<ListedFeature>();
   enginetest::AssetOverlay assets;
   assets.write("Settings/Pipeline/Pipeline.json", R"({
     "defaultRenderer": "Plain",
@@ -202,6 +227,18 @@ TEST_F(Pipeline, FeaturesRunWhenTheCameraRendererListsThemWithTheirSettings) {
   EXPECT_FALSE(pipeline.isLoaded("Map"));
   EXPECT_TRUE(pipeline.isLoaded("Plain"));
   RenderPipeline::clear();
+}
+
+TEST(RendererFeatures, EachEngineHoldsItsOwnRegistry) {
+  {
+    auto first = createEngine({});
+    EXPECT_TRUE(first->rendererFeatures().has("RadialBlurFeature")) << "the renderer's own";
+    first->rendererFeatures().add<ListedFeature>();
+    EXPECT_TRUE(RendererFeatureRegistry::current().has("ListedFeature"));
+  }
+  auto second = createEngine({});
+  EXPECT_FALSE(second->rendererFeatures().has("ListedFeature"));
+  EXPECT_THROW(RendererFeatureRegistry::current().create("ListedFeature"), std::invalid_argument);
 }
 
 TEST(RenderTargetPool, ReleasedTargetsAreReusedBySizeAndFormatAndTrimmedWhenIdle) {

@@ -13,6 +13,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/runtime/Engine.h"
+#include "engine/window/WindowModule.h"
 #include "tests/engine/support/AssetOverlay.h"
 
 namespace {
@@ -72,8 +73,9 @@ TEST(ShaderCompile, EveryShippedShaderPassAndKeywordSetBuildsOnBothDevices) {
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engine engine;
-  auto& renderer =
-      engine.addModule(std::make_unique<RenderModule>(RenderOptions{false, true, 64, 64}));
+  auto& windows = engine.addModule(std::make_unique<WindowModule>());
+  auto& renderer = engine.addModule(
+      std::make_unique<RenderModule>(RenderOptions{false, true, 64, 64}, &windows));
   if (!renderer.drawsPixels())
     GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
   EXPECT_EQ(prepareEverything(renderer, names), "");
@@ -102,8 +104,9 @@ TEST(ShaderCompile, ABrokenShaderIsReportedOnceByEitherDevice) {
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engine engine;
-  auto& renderer =
-      engine.addModule(std::make_unique<RenderModule>(RenderOptions{false, true, 64, 64}));
+  auto& windows = engine.addModule(std::make_unique<WindowModule>());
+  auto& renderer = engine.addModule(
+      std::make_unique<RenderModule>(RenderOptions{false, true, 64, 64}, &windows));
   if (!renderer.drawsPixels())
     GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
   std::string log = prepareEverything(renderer, {"Test/Broken", "Test/Broken", "Test/NoFile"});

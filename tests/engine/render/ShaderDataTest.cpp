@@ -18,6 +18,7 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/ShaderPreprocessor.h"
 #include "engine/runtime/Engine.h"
+#include "engine/window/WindowModule.h"
 #include "tests/engine/support/AssetOverlay.h"
 
 namespace {
@@ -234,8 +235,9 @@ TEST(ShaderData, MaterialValuesReachTheUniformsOfTheirNames) {
   enginetest::AssetOverlay assets;
   writeProbeShader(assets);
   Engine engine;
-  auto& renderer =
-      engine.addModule(std::make_unique<RenderModule>(RenderOptions{false, true, 64, 64}));
+  auto& windows = engine.addModule(std::make_unique<WindowModule>());
+  auto& renderer = engine.addModule(
+      std::make_unique<RenderModule>(RenderOptions{false, true, 64, 64}, &windows));
   if (!renderer.drawsPixels())
     GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
   Material material("Test/Probe");

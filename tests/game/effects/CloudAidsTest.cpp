@@ -6,12 +6,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Material.h"
-#include "engine/render/NullGraphicsDevice.h"
-#include "engine/render/RenderModule.h"
 #include "game/effects/BoundBox.h"
-#include "game/effects/FPSDisplay.h"
 #include "game/effects/GameControl.h"
 #include "game/effects/VolumeCloud.h"
 #include "game/effects/roution.h"
@@ -23,7 +19,6 @@ class CloudAids : public GameFixture {
  protected:
   void TearDown() override {
     engine::Time::setTimeScale(1.0f);
-    engine::Screen::setSize(540, 960);
     GameFixture::TearDown();
   }
   // A frame of `seconds`, the primary button pressed in it when `click`.
@@ -145,28 +140,6 @@ TEST_F(CloudAids, RoutionTurnsTenDegreesPerSecondOfScaledTime) {
   float stopped = object.transform().localEulerAngles().y;
   engine->frame(1.0 / 30);
   EXPECT_FLOAT_EQ(object.transform().localEulerAngles().y, stopped);
-}
-
-TEST_F(CloudAids, FrameTimeLabelSmoothsToThirtyFramesAndSitsTopLeft) {
-  EXPECT_EQ(FPSDisplay::LabelText(0.0f), "0.0 ms (Infinity fps)");
-  EXPECT_EQ(FPSDisplay::FontSize(1080), 43);
-  EXPECT_FLOAT_EQ(FPSDisplay::LabelBox(1920, 1080).height, 21.0f);
-  engine::Screen::setSize(1920, 1080);
-  auto& display = engine::GameObject::create("FrameTime").addComponent<FPSDisplay>();
-  for (int i = 0; i < 150; ++i)
-    engine->frame(1.0 / 30);
-  EXPECT_EQ(FPSDisplay::LabelText(display.deltaTime), "33.3 ms (30 fps)");
-  auto& device =
-      static_cast<engine::NullGraphicsDevice&>(engine->module<engine::RenderModule>()->device());
-  const auto& texts = device.nullDraw2D().texts();
-  ASSERT_FALSE(texts.empty());
-  const auto& label = texts.back();
-  EXPECT_EQ(label.text, "33.3 ms (30 fps)");
-  EXPECT_EQ(label.style.size, 43.0f);
-  EXPECT_EQ(label.style.anchor, engine::TextAnchor::UpperLeft);
-  EXPECT_FLOAT_EQ(label.box.yMax(), 1080.0f) << "from the top edge";
-  EXPECT_FLOAT_EQ(label.box.width, 1920.0f);
-  EXPECT_FLOAT_EQ(label.style.color.b, 0.5f);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "game/effects/FPSDisplay.h"
+#include "game/devaids/FPSDisplay.h"
 #include "game/foundation/UIManager.h"
 #include "tests/game/support/GameFixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/NullGraphicsDevice.h"
 #include "engine/render/RenderModule.h"
-#include "game/effects/FPSDisplay.h"
+#include "game/devaids/FPSDisplay.h"
 #include "tests/game/support/GameFixture.h"
 
 // The frame-time label as a player reads it: the right rate from a new scene's
@@ -18,7 +18,13 @@
 
 namespace {
 
-class FrameTimeLabel : public GameFixture {};
+class FrameTimeLabel : public GameFixture {
+ protected:
+  void TearDown() override {
+    engine::Screen::setSize(540, 960);
+    GameFixture::TearDown();
+  }
+};
 
 class FrameTimeLabelPicture : public GameFixture {
  protected:
@@ -47,6 +53,28 @@ float Brightness(engine::Color c) {
 }
 
 }  // namespace
+
+TEST_F(FrameTimeLabel, SmoothsToThirtyFramesAndSitsTopLeft) {
+  EXPECT_EQ(FPSDisplay::LabelText(0.0f), "0.0 ms (Infinity fps)");
+  EXPECT_EQ(FPSDisplay::FontSize(1080), 43);
+  EXPECT_FLOAT_EQ(FPSDisplay::LabelBox(1920, 1080).height, 21.0f);
+  engine::Screen::setSize(1920, 1080);
+  auto& display = engine::GameObject::create("FrameTime").addComponent<FPSDisplay>();
+  for (int i = 0; i < 150; ++i)
+    engine->frame(1.0 / 30);
+  EXPECT_EQ(FPSDisplay::LabelText(display.deltaTime), "33.3 ms (30 fps)");
+  auto& device =
+      static_cast<engine::NullGraphicsDevice&>(engine->module<engine::RenderModule>()->device());
+  const auto& texts = device.nullDraw2D().texts();
+  ASSERT_FALSE(texts.empty());
+  const auto& label = texts.back();
+  EXPECT_EQ(label.text, "33.3 ms (30 fps)");
+  EXPECT_EQ(label.style.size, 43.0f);
+  EXPECT_EQ(label.style.anchor, engine::TextAnchor::UpperLeft);
+  EXPECT_FLOAT_EQ(label.box.yMax(), 1080.0f) << "from the top edge";
+  EXPECT_FLOAT_EQ(label.box.width, 1920.0f);
+  EXPECT_FLOAT_EQ(label.style.color.b, 0.5f);
+}
 
 TEST_F(FrameTimeLabel, ANewDisplayReadsItsFirstFrameNotTenTimesTheRate) {
   auto& display = engine::GameObject::create("FrameTime").addComponent<FPSDisplay>();

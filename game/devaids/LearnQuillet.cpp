@@ -1,9 +1,10 @@
-#include "game/effects/LearnQuillet.h"
+#include "game/devaids/LearnQuillet.h"
 
 #include <cmath>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Transform.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/Gizmos.h"
 
 void LearnQuillet::serialize(engine::Fields& fields) {
@@ -24,7 +25,7 @@ void LearnQuillet::OnDrawGizmos() {
   engine::Color colorBefore = engine::Gizmos::color();
   engine::Gizmos::setMatrix(transform().localToWorldMatrix());
   engine::Gizmos::setColor(m_Color);
-  const float fullTurn = 6.2831855f;
+  const float fullTurn = 2.0f * engine::kPi;
   engine::Vec3 first{m_Radius, 0, 0};
   engine::Vec3 last = first;
   for (float theta = m_Theta; theta < fullTurn; theta += m_Theta) {

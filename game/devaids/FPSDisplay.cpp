@@ -1,4 +1,4 @@
-#include "game/effects/FPSDisplay.h"
+#include "game/devaids/FPSDisplay.h"
 
 #include <algorithm>
 #include <cmath>

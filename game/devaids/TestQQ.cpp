@@ -1,4 +1,4 @@
-#include "game/effects/TestQQ.h"
+#include "game/devaids/TestQQ.h"
 
 #include "engine/core/Input.h"
 #include "game/foundation/DebugScreenshot.h"
