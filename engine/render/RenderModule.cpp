@@ -206,14 +206,40 @@ void RenderModule::render() {
   if (device_->drawsPixels())
     driverWork.emplace();
   device_->beginFrame(Screen::width(), Screen::height());
-  prepareNewScene();
+  // Under an opaque picture over the whole screen (a menu's backdrop, a loading
+  // screen) the screen's cameras draw nothing: no pixel of theirs would show.
+  // A newly loaded scene still draws once, covered or not (see prepareNewScene);
+  // the very first frame, shown as soon as it can be, leaves that to the next.
+  bool covered = screenCovered();
+  bool warmUp = !(covered && !drewFrame_) && prepareNewScene();
   VirtualCamera::driveMainCamera(Time::deltaTime());
   Camera::allCameras(cameras_);
-  for (Camera* camera : cameras_)
-    renderCamera(*camera);
+  for (Camera* camera : cameras_) {
+    if (covered && !warmUp && !camera->targetTexture())
+      leaveCameraOut();
+    else
+      renderCamera(*camera);
+  }
   drawOverlays();
   device_->endFrame();
   pipeline_->releaseUnused();
+  drewFrame_ = true;
+}
+
+bool RenderModule::screenCovered() const {
+  for (Overlay2D* overlay : OverlayRegistry::sorted()) {
+    if (overlay->coversScreen())
+      return true;
+  }
+  return false;
+}
+
+void RenderModule::leaveCameraOut() {
+  // What copies the camera picture (a blurred backdrop) finds the frame's
+  // picture, as after a camera that drew into it, and never a target it gave back.
+  static const std::string color = "_CameraColorTexture", depth = "_CameraDepthTexture";
+  ShaderGlobals::setTexture(color, device_->screenTarget());
+  ShaderGlobals::setDepthTexture(depth, device_->screenTarget());
 }
 
 void RenderModule::endFrame() {
@@ -380,10 +406,10 @@ void RenderModule::postProcess(RenderContext& context, const RenderingData& data
   context.executeCommandBuffer(buffer);
 }
 
-void RenderModule::prepareNewScene() {
+bool RenderModule::prepareNewScene() {
   int scene = World::current().activeScene().handle();
   if (scene == preparedScene_)
-    return;
+    return false;
   preparedScene_ = scene;
   // Every renderer the scene has made so far, in view or not, and the screen
   // effects it can start mid-run: a program compiled at its first draw would stall
@@ -399,6 +425,7 @@ void RenderModule::prepareNewScene() {
   prepare(LiveList<ParticleSystem>::items());
   if (!LiveList<Volume>::items().empty())
     device_->prepare(*radialBlur_, 0);
+  return true;
 }
 
 void RenderModule::drawOverlays() {
