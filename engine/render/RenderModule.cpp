@@ -92,8 +92,9 @@ struct CameraGlobalNames {
                     invViewProj = "_InvViewProj", prevViewProj = "_PrevViewProj",
                     projection = "_ProjectionParams", light = "_MainLightDirection",
                     lightColor = "_MainLightColor", ambient = "_AmbientColor",
-                    skyTop = "_SkyTopColor", skyHorizon = "_SkyHorizonColor", fog = "_FogColor",
-                    fogParams = "_FogParams", time = "_Time";
+                    skyTop = "_SkyTopColor", skyHorizon = "_SkyHorizonColor",
+                    skyBottom = "_SkyBottomColor", fog = "_FogColor", fogParams = "_FogParams",
+                    time = "_Time";
 };
 
 void setCameraGlobals(const CameraFrame& f, const Camera& camera, const RenderTexture* target) {
@@ -115,6 +116,7 @@ void setCameraGlobals(const CameraFrame& f, const Camera& camera, const RenderTe
   ShaderGlobals::setVector(n.ambient, {f.ambient.r, f.ambient.g, f.ambient.b, 1});
   ShaderGlobals::setVector(n.skyTop, {f.skyTop.r, f.skyTop.g, f.skyTop.b, 1});
   ShaderGlobals::setVector(n.skyHorizon, {f.skyHorizon.r, f.skyHorizon.g, f.skyHorizon.b, 1});
+  ShaderGlobals::setVector(n.skyBottom, {f.skyBottom.r, f.skyBottom.g, f.skyBottom.b, 1});
   ShaderGlobals::setVector(n.fog, {f.fogColor.r, f.fogColor.g, f.fogColor.b, 1});
   ShaderGlobals::setVector(n.fogParams, {f.fogStart, f.fogEnd, f.fog ? 1.0f : 0.0f, 0});
   auto t = static_cast<float>(Time::running() ? Time::time() : 0.0);
@@ -317,6 +319,10 @@ void RenderModule::renderCamera(Camera& camera) {
     pass->onCameraSetup(setup, data);
   context.executeCommandBuffer(setup);
 
+  for (RenderPass* pass : queue.passes()) {
+    if (Vec4 painted = pass->paintedSky(); !(painted == Vec4{}))
+      frame.skyPainted = painted;
+  }
   device_->beginCamera(frame);
   Frustum visible(frame.projection * frame.view);
   DrawBatcher::View view{&visible, frame.position,

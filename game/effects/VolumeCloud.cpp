@@ -17,7 +17,9 @@
 #include "engine/render/PassQueue.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTargetPool.h"
+#include "engine/render/Shader.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderLibrary.h"
 
 VolumeCloud* VolumeCloud::Oneself = nullptr;
 
@@ -28,6 +30,18 @@ const std::string kCameraColor = "_CameraColorTexture";
 // 8 bits per channel with alpha, no depth.
 engine::RenderTextureDesc cloudTexture(int width, int height) {
   return {width, height, engine::TextureFormat::RGBA8, 0};
+}
+
+// A vector as the material's shader reads it: the material's own value, else the
+// global one, else the shader's default.
+engine::Vec4 shaderVector(const engine::Material& material, const std::string& name) {
+  if (const engine::Vec4* own = material.findVector(name))
+    return *own;
+  if (const engine::Vec4* global = engine::ShaderGlobals::findVector(name))
+    return *global;
+  const engine::Shader* shader = engine::ShaderLibrary::find(material.shader());
+  const engine::ShaderDefault* fallback = shader ? shader->defaultOf(name) : nullptr;
+  return fallback ? fallback->vector : engine::Vec4{};
 }
 
 }  // namespace
@@ -106,6 +120,22 @@ void VolumeCloud::VolumeCloudRenderPass::execute(engine::RenderContext& context,
   freshTextures = false;
   historyMaterial = material;
   engine::CommandBufferPool::release(buffer);
+}
+
+engine::Vec4 VolumeCloud::VolumeCloudRenderPass::paintedSky() const {
+  engine::Material* material = Set.CloudMaterial.get();
+  bool draws = material && (Set.FrameBlocking == FrameBlock::_Off || (cloudTex[0] && cloudTex[1]));
+  if (!draws)
+    return {};
+  // As the composite's clip distance: from below the layer the rays upwards,
+  // from above it those downwards, from inside every ray.
+  const engine::Vec4* camera = engine::ShaderGlobals::findVector("_WorldSpaceCameraPos");
+  float y = camera ? camera->y : 0.0f;
+  if (y < shaderVector(*material, "_BoundBoxMin").y)
+    return {0, 1, 0, 0};
+  if (y > shaderVector(*material, "_BoundBoxMax").y)
+    return {0, -1, 0, 0};
+  return {0, 0, 0, 1};
 }
 
 // ---------------------------------------------------------------- the feature

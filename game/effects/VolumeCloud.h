@@ -62,6 +62,9 @@ class VolumeCloud : public engine::RendererFeature {
     const engine::Material* historyMaterial = nullptr;
 
     void execute(engine::RenderContext& context, const engine::RenderingData& data) override;
+    // The composite paints the sky of every ray that can reach the cloud layer
+    // (those it draws over), once the pass has what it needs to draw.
+    engine::Vec4 paintedSky() const override;
 
    private:
     void setShaderInputs(engine::Material& material) const;
