@@ -78,9 +78,11 @@ void GlDraw2D::text(const std::string& utf8, const Rect& box, const TextStyle& s
     float scale = placed.glyph.size / std::max(1.0f, std::round(placed.glyph.size));
     float w = g.width * scale;
     float h = g.height * scale;
-    float left = std::round(placed.position.x);
-    // Centre the font's cell in the line's cell.
-    float top = std::round(placed.position.y - (placed.lineHeight - h) * 0.5f);
+    // Centre the font's cell in the line's cell, then the inked part in the font's cell.
+    float cellTop =
+        std::round(placed.position.y - (placed.lineHeight - g.cellHeight * scale) * 0.5f);
+    float left = std::round(placed.position.x) + g.left * scale;
+    float top = cellTop - g.top * scale;
     float pageW = static_cast<float>(g.page->width());
     float pageH = static_cast<float>(g.page->height());
     float u0 = g.x / pageW, u1 = (g.x + g.width) / pageW;
