@@ -218,7 +218,7 @@ void RenderModule::render() {
   Camera::allCameras(cameras_);
   for (Camera* camera : cameras_) {
     if (covered && !warmUp && !camera->targetTexture())
-      leaveCameraOut();
+      leaveCameraOut(*camera);
     else
       renderCamera(*camera);
   }
@@ -236,7 +236,10 @@ bool RenderModule::screenCovered() const {
   return false;
 }
 
-void RenderModule::leaveCameraOut() {
+void RenderModule::leaveCameraOut(Camera& camera) {
+  // Its renderer stays, and its features with what they keep from frame to
+  // frame, for when the cover goes.
+  pipeline_->renderer(camera.renderer);
   // What copies the camera picture (a blurred backdrop) finds the frame's
   // picture, as after a camera that drew into it, and never a target it gave back.
   static const std::string color = "_CameraColorTexture", depth = "_CameraDepthTexture";

@@ -85,7 +85,7 @@ class RenderModule : public Module {
   // Whether an overlay hides the whole screen under opaque pixels this frame.
   bool screenCovered() const;
   // A screen camera under a covered screen: nothing drawn.
-  void leaveCameraOut();
+  void leaveCameraOut(Camera& camera);
   // The window, its context and the GL device on it; the null device (logged)
   // when any of them cannot be made.
   std::unique_ptr<GraphicsDevice> makeRealDevice(const RenderOptions& options);

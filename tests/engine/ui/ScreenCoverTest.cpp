@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
+#include "tests/engine/support/AssetOverlay.h"
 #include "tests/engine/ui/UiFixture.h"
 
 // Whether a canvas hides the whole screen under opaque pixels, and the renderer
@@ -103,9 +104,12 @@ TEST_F(ScreenCover, APictureOfTheSceneNeverCoversAndAnEditedPictureIsLookedAtAga
 }
 
 TEST_F(ScreenCover, ScreenCamerasUnderACoverDrawOnlyForANewSceneAndNotInTheFirstFrame) {
+  enginetest::AssetOverlay assets;
+  assets.write("Settings/Pipeline/Pipeline.json", R"({
+    "renderers": {"Default": {"features": []}, "Map": {"features": []}}})");
   auto& renderer = engine.addModule(std::make_unique<RenderModule>(RenderOptions{}));
   auto& device = static_cast<NullGraphicsDevice&>(renderer.device());
-  GameObject::create("Main").addComponent<Camera>();
+  GameObject::create("Main").addComponent<Camera>().renderer = "Map";
   GameObject& preview = GameObject::create("Preview");
   preview.addComponent<Camera>().setTargetTexture(
       std::make_shared<RenderTexture>(RenderTextureDesc{64, 64, TextureFormat::RGBA8, 24}));
@@ -118,6 +122,7 @@ TEST_F(ScreenCover, ScreenCamerasUnderACoverDrawOnlyForANewSceneAndNotInTheFirst
   EXPECT_EQ(device.stats().cameras, 2) << "the new scene draws once under the cover";
   engine.runFrames(1);
   EXPECT_EQ(device.stats().cameras, 1) << "then the covered screen camera is left out";
+  EXPECT_TRUE(renderer.pipeline().isLoaded("Map")) << "but keeps its renderer";
   image.setColor(Color{1, 1, 1, 0.5f});
   engine.runFrames(1);
   EXPECT_EQ(device.stats().cameras, 2) << "a translucent panel shows the scene";
