@@ -13,6 +13,12 @@
 // draw with the identity matrix):
 //   location 0 position, 1 normal, 2 uv, 3 colour, 4..7 the copy's model matrix.
 
+// The sky gradient along a view ray: horizon to top above, horizon to bottom below.
+vec3 skyGradient(vec3 ray, vec3 top, vec3 horizon, vec3 bottom) {
+  float h = normalize(ray).y;
+  return h >= 0.0 ? mix(horizon, top, sqrt(h)) : mix(horizon, bottom, sqrt(-h));
+}
+
 // Fog: 0 at the fog's start distance, 1 at its end.
 float fogAmount(vec3 world, vec3 cameraPos, vec2 range) {
   float d = distance(world, cameraPos);

@@ -69,6 +69,9 @@ class Overlay2D {
   virtual ~Overlay2D() = default;
   virtual int overlayOrder() const = 0;
   virtual void drawOverlay(Draw2D& draw) = 0;
+  // Whether what it draws this frame hides the whole screen under opaque
+  // pixels, so that nothing drawn before it shows.
+  virtual bool coversScreen() { return false; }
 };
 
 }  // namespace engine

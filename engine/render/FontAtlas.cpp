@@ -110,17 +110,40 @@ const FontAtlas::Glyph& FontAtlas::glyph(char32_t codepoint, float size, bool bo
   SDL_FreeSurface(rendered);
   if (!surface)
     return g;
-  if (surface->w + 1 < kPageSize && surface->h + 1 < kPageSize) {
-    place(surface->w, surface->h, g);
+  auto alphaAt = [surface](int col, int row) {
+    return static_cast<const std::uint8_t*>(surface->pixels)[row * surface->pitch + col * 4 + 3];
+  };
+  // Only the inked part is kept and drawn: the clear rest of the cell costs a
+  // blended pixel each and changes none.
+  int left = surface->w, right = -1, top = surface->h, bottom = -1;
+  for (int row = 0; row < surface->h; ++row) {
+    for (int col = 0; col < surface->w; ++col) {
+      if (alphaAt(col, row) == 0)
+        continue;
+      left = std::min(left, col);
+      right = std::max(right, col);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  left = std::max(0, left - 1);
+  top = std::max(0, top - 1);
+  right = std::min(surface->w - 1, right + 1);
+  bottom = std::min(surface->h - 1, bottom + 1);
+  int width = right - left + 1, height = bottom - top + 1;
+  if (right >= left && width + 1 < kPageSize && height + 1 < kPageSize) {
+    place(width, height, g);
+    g.left = left;
+    g.top = top;
+    g.cellHeight = surface->h;
     Image& page = *pages_.back();
     auto& pixelsOut = page.mutablePixels();
-    for (int row = 0; row < surface->h; ++row) {
-      const auto* src = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
-      for (int col = 0; col < surface->w; ++col) {
+    for (int row = 0; row < height; ++row) {
+      for (int col = 0; col < width; ++col) {
         std::size_t at = (static_cast<std::size_t>(g.y + row) * kPageSize + g.x + col) * 4;
         // White ink, the glyph's coverage in alpha: the vertex colour tints it.
         pixelsOut[at] = pixelsOut[at + 1] = pixelsOut[at + 2] = 255;
-        pixelsOut[at + 3] = src[col * 4 + 3];
+        pixelsOut[at + 3] = alphaAt(left + col, top + row);
       }
     }
   }

@@ -15,9 +15,14 @@ namespace engine {
 class FontAtlas : public FontMetrics {
  public:
   struct Glyph {
-    const Image* page = nullptr;  // null: nothing to draw (space, missing font)
+    const Image* page = nullptr;  // null: nothing to draw (space, blank, missing font)
     int x = 0, y = 0;             // in the page, rows from the top
-    int width = 0, height = 0;    // of the bitmap: the full line height of the font
+    // The inked part of the glyph's cell (the font's full line height) with a
+    // clear texel around it, so that a filtered read at its edge reads what the
+    // whole cell would: where the part sits in the cell, and its size.
+    int left = 0, top = 0;
+    int width = 0, height = 0;
+    int cellHeight = 0;
     float advance = 0.0f;
   };
 

@@ -42,9 +42,14 @@ void GlDraw2D::append(const Vertex2D* vertices, std::size_t count, const Image* 
     return;
   bool clipped = !clips_.empty();
   Rect clip = clipped ? clips_.back() : Rect{};
+  // A camera's target may hold any alpha.
+  bool opaque =
+      !target && (!texture || texture->opaque()) &&
+      std::all_of(vertices, vertices + count, [](const Vertex2D& v) { return v.color.a >= 1.0f; });
   if (runs_.empty() || runs_.back().texture != texture || runs_.back().target != target ||
-      runs_.back().clipped != clipped || !(runs_.back().clip == clip)) {
-    runs_.push_back({texture, target, clipped, clip, vertices_.size(), 0});
+      runs_.back().clipped != clipped || runs_.back().opaque != opaque ||
+      !(runs_.back().clip == clip)) {
+    runs_.push_back({texture, target, clipped, opaque, clip, vertices_.size(), 0});
   }
   vertices_.insert(vertices_.end(), vertices, vertices + count);
   runs_.back().count += count;
@@ -73,9 +78,11 @@ void GlDraw2D::text(const std::string& utf8, const Rect& box, const TextStyle& s
     float scale = placed.glyph.size / std::max(1.0f, std::round(placed.glyph.size));
     float w = g.width * scale;
     float h = g.height * scale;
-    float left = std::round(placed.position.x);
-    // Centre the font's cell in the line's cell.
-    float top = std::round(placed.position.y - (placed.lineHeight - h) * 0.5f);
+    // Centre the font's cell in the line's cell, then the inked part in the font's cell.
+    float cellTop =
+        std::round(placed.position.y - (placed.lineHeight - g.cellHeight * scale) * 0.5f);
+    float left = std::round(placed.position.x) + g.left * scale;
+    float top = cellTop - g.top * scale;
     float pageW = static_cast<float>(g.page->width());
     float pageH = static_cast<float>(g.page->height());
     float u0 = g.x / pageW, u1 = (g.x + g.width) / pageW;
@@ -133,6 +140,10 @@ void GlDraw2D::flush(int width, int height) {
     } else {
       gl::Disable(GL_SCISSOR_TEST);
     }
+    if (run.opaque)
+      gl::Disable(GL_BLEND);
+    else
+      gl::Enable(GL_BLEND);
     gl::BindTexture(GL_TEXTURE_2D, run.target ? targetOf_(run.target) : textureOf_(run.texture));
     gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }

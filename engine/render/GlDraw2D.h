@@ -1,7 +1,9 @@
 #pragma once
 
 // Engine-private: Draw2D on OpenGL. Calls are collected during the frame and
-// drawn in order at flush(), one draw per run of equal texture and clip.
+// drawn in order at flush(), one draw per run of equal texture and clip; runs
+// that are opaque throughout (full-alpha colours on an opaque picture or none)
+// are drawn without blending, which gives the same pixels for less work.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +39,7 @@ class GlDraw2D : public Draw2D {
     const Image* texture;
     const RenderTexture* target;
     bool clipped;
+    bool opaque;
     Rect clip;
     std::size_t first;
     std::size_t count;

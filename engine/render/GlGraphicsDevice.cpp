@@ -343,9 +343,16 @@ void GlGraphicsDevice::drawSky(const CameraFrame& frame) {
   sky->set("uTop", frame.skyTop);
   sky->set("uHorizon", frame.skyHorizon);
   sky->set("uBottom", frame.skyBottom);
+  Vec4 painted = frame.skyPainted;
+  sky->set("uSkyPainted", painted.x, painted.y, painted.z, painted.w);
+  bool leavesOut = !(painted == Vec4{});
+  if (leavesOut)
+    gl::Enable(GL_CLIP_DISTANCE0);
   gl::BindVertexArray(emptyVao_);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
   gl::BindVertexArray(0);
+  if (leavesOut)
+    gl::Disable(GL_CLIP_DISTANCE0);
   gl::DepthMask(GL_TRUE);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/math/Vec4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/RenderTexture.h"
@@ -40,6 +41,8 @@ struct CameraFrame {
   float fogStart = 100.0f;
   float fogEnd = 500.0f;
   Color skyTop, skyHorizon, skyBottom;
+  // The rays whose sky a pass paints (see RenderPass::paintedSky): drawSky leaves them out.
+  Vec4 skyPainted;
 };
 
 // Copies of one mesh with one material, one matrix each.
@@ -75,7 +78,7 @@ class GraphicsDevice {
   // colour for a sky camera).
   virtual void beginCamera(const CameraFrame& frame) = 0;
   // The sky gradient behind what is drawn so far (drawn after the opaque objects
-  // so that covered pixels cost nothing).
+  // so that covered pixels cost nothing), but for the rays of `frame.skyPainted`.
   virtual void drawSky(const CameraFrame& frame) = 0;
   virtual void drawInstances(const InstanceBatch& batch, const CameraFrame& frame) = 0;
   // Alpha-blended triangles without depth writes (lines, particles).

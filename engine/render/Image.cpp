@@ -39,6 +39,16 @@ void Image::setPixel(int x, int y, Color c) {
   ++version_;
 }
 
+bool Image::opaque() const {
+  if (opaqueVersion_ != version_) {
+    opaque_ = true;
+    for (std::size_t i = 3; i < pixels_.size() && opaque_; i += 4)
+      opaque_ = pixels_[i] == 255;
+    opaqueVersion_ = version_;
+  }
+  return opaque_;
+}
+
 Color Image::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_)
     return Color::clear();

@@ -30,6 +30,8 @@ class Image {
   bool tiling() const { return tiling_; }
   void setTiling(bool tiling) { tiling_ = tiling; }
   std::uint64_t version() const { return version_; }
+  // Whether every pixel's alpha is full (looked at once for each version).
+  bool opaque() const;
 
   void resize(int width, int height, Color fill = Color::clear());
   void setPixel(int x, int y, Color c);
@@ -46,6 +48,8 @@ class Image {
   std::uint64_t id_;
   std::uint64_t version_ = 1;
   bool tiling_ = false;
+  mutable std::uint64_t opaqueVersion_ = 0;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace engine

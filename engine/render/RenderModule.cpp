@@ -97,8 +97,9 @@ struct CameraGlobalNames {
                     invViewProj = "_InvViewProj", prevViewProj = "_PrevViewProj",
                     projection = "_ProjectionParams", light = "_MainLightDirection",
                     lightColor = "_MainLightColor", ambient = "_AmbientColor",
-                    skyTop = "_SkyTopColor", skyHorizon = "_SkyHorizonColor", fog = "_FogColor",
-                    fogParams = "_FogParams", time = "_Time";
+                    skyTop = "_SkyTopColor", skyHorizon = "_SkyHorizonColor",
+                    skyBottom = "_SkyBottomColor", fog = "_FogColor", fogParams = "_FogParams",
+                    time = "_Time";
 };
 
 void setCameraGlobals(const CameraFrame& f, const Camera& camera, const RenderTexture* target) {
@@ -120,6 +121,7 @@ void setCameraGlobals(const CameraFrame& f, const Camera& camera, const RenderTe
   ShaderGlobals::setVector(n.ambient, {f.ambient.r, f.ambient.g, f.ambient.b, 1});
   ShaderGlobals::setVector(n.skyTop, {f.skyTop.r, f.skyTop.g, f.skyTop.b, 1});
   ShaderGlobals::setVector(n.skyHorizon, {f.skyHorizon.r, f.skyHorizon.g, f.skyHorizon.b, 1});
+  ShaderGlobals::setVector(n.skyBottom, {f.skyBottom.r, f.skyBottom.g, f.skyBottom.b, 1});
   ShaderGlobals::setVector(n.fog, {f.fogColor.r, f.fogColor.g, f.fogColor.b, 1});
   ShaderGlobals::setVector(n.fogParams, {f.fogStart, f.fogEnd, f.fog ? 1.0f : 0.0f, 0});
   auto t = static_cast<float>(Time::running() ? Time::time() : 0.0);
@@ -208,14 +210,43 @@ void RenderModule::render() {
   if (device_->drawsPixels())
     driverWork.emplace();
   device_->beginFrame(Screen::width(), Screen::height());
-  prepareNewScene();
+  // Under an opaque picture over the whole screen (a menu's backdrop, a loading
+  // screen) the screen's cameras draw nothing: no pixel of theirs would show.
+  // A newly loaded scene still draws once, covered or not (see prepareNewScene);
+  // the very first frame, shown as soon as it can be, leaves that to the next.
+  bool covered = screenCovered();
+  bool warmUp = !(covered && !drewFrame_) && prepareNewScene();
   VirtualCamera::driveMainCamera(Time::deltaTime());
   Camera::allCameras(cameras_);
-  for (Camera* camera : cameras_)
-    renderCamera(*camera);
+  for (Camera* camera : cameras_) {
+    if (covered && !warmUp && !camera->targetTexture())
+      leaveCameraOut(*camera);
+    else
+      renderCamera(*camera);
+  }
   drawOverlays();
   device_->endFrame();
   pipeline_->releaseUnused();
+  drewFrame_ = true;
+}
+
+bool RenderModule::screenCovered() const {
+  for (Overlay2D* overlay : OverlayRegistry::sorted()) {
+    if (overlay->coversScreen())
+      return true;
+  }
+  return false;
+}
+
+void RenderModule::leaveCameraOut(Camera& camera) {
+  // Its renderer stays, and its features with what they keep from frame to
+  // frame, for when the cover goes.
+  pipeline_->renderer(camera.renderer);
+  // What copies the camera picture (a blurred backdrop) finds the frame's
+  // picture, as after a camera that drew into it, and never a target it gave back.
+  static const std::string color = "_CameraColorTexture", depth = "_CameraDepthTexture";
+  ShaderGlobals::setTexture(color, device_->screenTarget());
+  ShaderGlobals::setDepthTexture(depth, device_->screenTarget());
 }
 
 void RenderModule::endFrame() {
@@ -293,6 +324,10 @@ void RenderModule::renderCamera(Camera& camera) {
     pass->onCameraSetup(setup, data);
   context.executeCommandBuffer(setup);
 
+  for (RenderPass* pass : queue.passes()) {
+    if (Vec4 painted = pass->paintedSky(); !(painted == Vec4{}))
+      frame.skyPainted = painted;
+  }
   device_->beginCamera(frame);
   Frustum visible(frame.projection * frame.view);
   DrawBatcher::View view{&visible, frame.position,
@@ -360,10 +395,10 @@ void RenderModule::drawDynamic(const CameraFrame& frame) {
   }
 }
 
-void RenderModule::prepareNewScene() {
+bool RenderModule::prepareNewScene() {
   int scene = World::current().activeScene().handle();
   if (scene == preparedScene_)
-    return;
+    return false;
   preparedScene_ = scene;
   // Every renderer the scene has made so far, in view or not: a program compiled at
   // its first draw would stall that frame, and this frame still runs under the
@@ -377,6 +412,7 @@ void RenderModule::prepareNewScene() {
   prepare(LiveList<MeshRenderer>::items());
   prepare(LiveList<LineRenderer>::items());
   prepare(LiveList<ParticleSystem>::items());
+  return true;
 }
 
 void RenderModule::drawOverlays() {

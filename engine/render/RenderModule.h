@@ -77,8 +77,15 @@ class RenderModule : public Module {
                  const struct RenderingData& data);
   void drawDynamic(const struct CameraFrame& frame);
   void drawOverlays();
-  // Once a scene has loaded: the programs of what it draws, compiled now.
-  void prepareNewScene();
+  // Once a scene has loaded: the programs of what it draws, compiled now, and
+  // true for this frame, in which its cameras draw even on a covered screen, so
+  // that the driver builds the code of their states under the cover (a loading
+  // screen) rather than in the first frame that shows them.
+  bool prepareNewScene();
+  // Whether an overlay hides the whole screen under opaque pixels this frame.
+  bool screenCovered() const;
+  // A screen camera under a covered screen: nothing drawn.
+  void leaveCameraOut(Camera& camera);
   // The window, its context and the GL device on it; the null device (logged)
   // when any of them cannot be made.
   std::unique_ptr<GraphicsDevice> makeRealDevice(const RenderOptions& options);
@@ -96,6 +103,7 @@ class RenderModule : public Module {
   std::unique_ptr<RenderContext> context_;
   DrawBatcher::Batches batches_;
   int preparedScene_ = -1;
+  bool drewFrame_ = false;
   bool offscreen_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vec4.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderingData.h"
 
@@ -37,6 +38,10 @@ class RenderPass {
   virtual void execute(RenderContext& context, const RenderingData& data) = 0;
   // After the camera: give back what onCameraSetup asked for.
   virtual void onCameraCleanup(CommandBuffer& /*buffer*/) {}
+  // The view rays whose sky this pass paints itself this frame, where a world
+  // direction d has dot(xyz, d) + w > 0: the renderer's sky leaves them out.
+  // Zero: none. Asked once the camera's passes are queued.
+  virtual Vec4 paintedSky() const { return {}; }
 
   // What onCameraSetup may ask: the pass draws into `target`, which the
   // renderer clears to `color` right before the pass runs.

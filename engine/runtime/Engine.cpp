@@ -145,7 +145,9 @@ void Engine::runLoop(long long maxFrames) {
       continue;
     }
     auto now = Steady::now();
-    double elapsed = std::chrono::duration<double>(now - last).count();
+    // The first frame starts at once, as one frame's length of time: waiting
+    // for it would only hold back the first picture.
+    double elapsed = n == 0 ? frameLength : std::chrono::duration<double>(now - last).count();
     if (elapsed < frameLength) {
       std::this_thread::sleep_for(std::chrono::duration<double>(frameLength - elapsed));
       now = Steady::now();

@@ -117,15 +117,54 @@ void Canvas::drawOverlay(Draw2D& draw) {
   drawTree(gameObject(), draw, 1.0f);
 }
 
-void Canvas::drawTree(GameObject& object, Draw2D& draw, float alpha) {
-  if (!object.activeInHierarchy())
-    return;
-  UiParts parts(object);
+namespace {
+
+// The alpha the object's canvas groups leave of their parents' `alpha`.
+float groupAlpha(const UiParts& parts, float alpha) {
   for (std::size_t i = 0; i < parts.groupCount; ++i) {
     CanvasGroup& group = *parts.groups[i];
     if (group.enabled())
       alpha = group.ignoreParentGroups() ? group.alpha() : alpha * group.alpha();
   }
+  return alpha;
+}
+
+}  // namespace
+
+bool Canvas::coversScreen() {
+  if (!isActiveAndEnabled())
+    return false;
+  applyScreen();
+  return treeCovers(gameObject(), Rect{0, 0, float(Screen::width()), float(Screen::height())},
+                    1.0f);
+}
+
+bool Canvas::treeCovers(GameObject& object, const Rect& screen, float alpha) {
+  if (!object.activeInHierarchy())
+    return false;
+  UiParts parts(object);
+  alpha = groupAlpha(parts, alpha);
+  bool covers = false;
+  parts.forEachGraphic([&](Graphic& graphic) {
+    covers = covers || (graphic.isActiveAndEnabled() && graphic.coversOpaquely(screen, alpha));
+  });
+  if (covers)
+    return true;
+  // What a mask cuts cannot cover the screen.
+  if (parts.mask && parts.mask->isActiveAndEnabled())
+    return false;
+  for (Transform* child : object.transform().children()) {
+    if (treeCovers(child->gameObject(), screen, alpha))
+      return true;
+  }
+  return false;
+}
+
+void Canvas::drawTree(GameObject& object, Draw2D& draw, float alpha) {
+  if (!object.activeInHierarchy())
+    return;
+  UiParts parts(object);
+  alpha = groupAlpha(parts, alpha);
   if (alpha > 0.0f) {
     parts.forEachGraphic([&](Graphic& graphic) {
       if (graphic.isActiveAndEnabled())

@@ -35,6 +35,10 @@ class Canvas : public Component, public Overlay2D {
 
   int overlayOrder() const override { return sortingOrder_; }
   void drawOverlay(Draw2D& draw) override;
+  // An opaque picture over the whole screen somewhere in the tree (shown, and
+  // not inside a mask): what the canvas draws over it blends with that picture,
+  // never with the screen behind.
+  bool coversScreen() override;
 
   // The canvases on screen, front-most first (higher order first; for equal orders
   // the one drawn later comes first).
@@ -47,6 +51,7 @@ class Canvas : public Component, public Overlay2D {
 
  private:
   void drawTree(GameObject& object, Draw2D& draw, float alpha);
+  bool treeCovers(GameObject& object, const Rect& screen, float alpha);
 
   Vec2 referenceResolution_{1080.0f, 1920.0f};
   float match_ = 0.5f;

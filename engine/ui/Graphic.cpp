@@ -23,6 +23,10 @@ bool Graphic::hitBy(Vec2 screenPoint) {
   return rectTransform().containsScreenPoint(screenPoint);
 }
 
+bool Graphic::coversOpaquely(const Rect& /*area*/, float /*alpha*/) {
+  return false;
+}
+
 Color Graphic::drawColor(float groupAlpha) const {
   Color c = color_ * tint_;
   c.a *= groupAlpha;

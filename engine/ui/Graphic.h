@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ class Graphic : public Component {
   // `alpha` is the product of the canvas groups above.
   virtual void draw(Draw2D& draw, float alpha) = 0;
   virtual bool hitBy(Vec2 screenPoint);
+  // Whether it draws opaque pixels over all of `area` (screen pixels) when the
+  // groups above give `alpha`; only a plain picture can say so.
+  virtual bool coversOpaquely(const Rect& area, float alpha);
 
  protected:
   void awake() override;

@@ -110,4 +110,12 @@ void Image::draw(Draw2D& draw, float alpha) {
     draw.triangles(vertices, sprite_.texture.get());
 }
 
+bool Image::coversOpaquely(const Rect& area, float alpha) {
+  if (type_ != ImageType::Simple || preserveAspect_ || drawColor(alpha).a < 1.0f)
+    return false;
+  if (sprite_ && !sprite_.texture->opaque())
+    return false;
+  return ImageMesh::holds(rectTransform().worldCorners(), area);
+}
+
 }  // namespace engine::ui

@@ -38,6 +38,8 @@ class Image : public Graphic {
   void setPreserveAspect(bool on) { preserveAspect_ = on; }
 
   void draw(Draw2D& draw, float alpha) override;
+  // A whole, full-alpha picture (or plain colour) whose rectangle holds the area.
+  bool coversOpaquely(const Rect& area, float alpha) override;
 
  private:
   Sprite sprite_;

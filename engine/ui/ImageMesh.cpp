@@ -168,4 +168,16 @@ ImageMesh::Corners ImageMesh::fitAspect(const Corners& corners, float aspect) {
   return {at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)};
 }
 
+bool ImageMesh::holds(const Corners& corners, const Rect& area) {
+  // A hundredth of a pixel: layout arithmetic, never a pixel's centre.
+  const float slack = 0.01f;
+  auto same = [&](float a, float b) { return std::fabs(a - b) <= slack; };
+  const Vec2 lowerLeft = corners[0], upperLeft = corners[1], upperRight = corners[2],
+             lowerRight = corners[3];
+  bool upright = same(lowerLeft.x, upperLeft.x) && same(lowerRight.x, upperRight.x) &&
+                 same(lowerLeft.y, lowerRight.y) && same(upperLeft.y, upperRight.y);
+  return upright && lowerLeft.x <= area.x + slack && lowerLeft.y <= area.y + slack &&
+         upperRight.x >= area.xMax() - slack && upperRight.y >= area.yMax() - slack;
+}
+
 }  // namespace engine::ui

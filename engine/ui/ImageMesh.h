@@ -40,6 +40,9 @@ class ImageMesh {
   // The part of the corners' quad that keeps a picture of `aspect` (width / height)
   // undistorted, centred.
   static Corners fitAspect(const Corners& corners, float aspect);
+  // Whether the corners make an upright rectangle (unturned, unmirrored) that
+  // holds all of `area`.
+  static bool holds(const Corners& corners, const Rect& area);
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "game/effects/VolumeCloud.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/AssetFields.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/CommandBufferPool.h"
 #include "engine/render/Image.h"
@@ -17,7 +20,9 @@
 #include "engine/render/PassQueue.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTargetPool.h"
+#include "engine/render/Shader.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderLibrary.h"
 
 VolumeCloud* VolumeCloud::Oneself = nullptr;
 
@@ -28,6 +33,18 @@ const std::string kCameraColor = "_CameraColorTexture";
 // 8 bits per channel with alpha, no depth.
 engine::RenderTextureDesc cloudTexture(int width, int height) {
   return {width, height, engine::TextureFormat::RGBA8, 0};
+}
+
+// A vector as the material's shader reads it: the material's own value, else the
+// global one, else the shader's default.
+engine::Vec4 shaderVector(const engine::Material& material, const std::string& name) {
+  if (const engine::Vec4* own = material.findVector(name))
+    return *own;
+  if (const engine::Vec4* global = engine::ShaderGlobals::findVector(name))
+    return *global;
+  const engine::Shader* shader = engine::ShaderLibrary::find(material.shader());
+  const engine::ShaderDefault* fallback = shader ? shader->defaultOf(name) : nullptr;
+  return fallback ? fallback->vector : engine::Vec4{};
 }
 
 }  // namespace
@@ -66,6 +83,7 @@ void VolumeCloud::VolumeCloudRenderPass::setShaderInputs(engine::Material& mater
   material.setInt("_Width", width - 1);
   material.setInt("_Height", height - 1);
   material.setInt("_FrameCount", frameCount);
+  material.setVector("_LayerRays", layerRays);
   // New textures, or clouds of the other material, hold nothing to reuse: the
   // shader starts the running picture anew.
   bool reusable = !freshTextures && historyMaterial == &material;
@@ -106,6 +124,37 @@ void VolumeCloud::VolumeCloudRenderPass::execute(engine::RenderContext& context,
   freshTextures = false;
   historyMaterial = material;
   engine::CommandBufferPool::release(buffer);
+}
+
+engine::Vec4 VolumeCloud::VolumeCloudRenderPass::paintedSky() const {
+  bool draws =
+      Set.CloudMaterial && (Set.FrameBlocking == FrameBlock::_Off || (cloudTex[0] && cloudTex[1]));
+  return draws ? layerRays : engine::Vec4{};
+}
+
+engine::Vec4 VolumeCloud::LayerRays(const engine::Material& material, engine::Vec3 camera,
+                                    engine::Vec3 forward) {
+  engine::Vec4 low = shaderVector(material, "_BoundBoxMin");
+  engine::Vec4 high = shaderVector(material, "_BoundBoxMax");
+  bool below = camera.y < low.y;
+  if (!below && camera.y <= high.y)
+    return {0, 0, 0, 1};
+  // Every point of the box is at most this far across the ground.
+  float across = 0.0f;
+  for (float x : {low.x, high.x}) {
+    for (float z : {low.z, high.z})
+      across = std::max(across, std::hypot(x - camera.x, z - camera.z));
+  }
+  float rise = below ? low.y - camera.y : camera.y - high.y;
+  // A degree less, for the cloud texels that the composite blends across the edge.
+  constexpr float kMargin = 0.0174533f;
+  float slope = std::tan(std::max(0.0f, std::atan2(rise, across) - kMargin));
+  engine::Vec3 heading{forward.x, 0.0f, forward.z};
+  heading = heading.normalized();
+  // The cone of rays at least that steep, held by the plane that touches it
+  // along the view's heading: dot(d, up) >= slope * |d across| >= slope * dot(d, heading).
+  float up = below ? 1.0f : -1.0f;
+  return {-slope * heading.x, up, -slope * heading.z, 0.0f};
 }
 
 // ---------------------------------------------------------------- the feature
@@ -160,6 +209,12 @@ bool VolumeCloud::canDraw() {
 void VolumeCloud::addRenderPasses(engine::PassQueue& queue, const engine::RenderingData& data) {
   if (!data.playing || !canDraw())
     return;
+  // Without a camera to place the view, every ray.
+  cloudPass->layerRays = engine::Vec4{0, 0, 0, 1};
+  if (data.camera) {
+    const engine::Transform& view = data.camera->transform();
+    cloudPass->layerRays = LayerRays(*Set.CloudMaterial, view.position(), view.forward());
+  }
   bool game = data.kind == engine::CameraKind::Game;
   if (!game && data.kind != engine::CameraKind::SceneView)
     return;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vec3.h"
+#include "engine/math/Vec4.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/RendererFeature.h"
 
@@ -60,8 +62,13 @@ class VolumeCloud : public engine::RendererFeature {
     bool freshTextures = false;
     // The material whose clouds the pair holds: another one's are not reused.
     const engine::Material* historyMaterial = nullptr;
+    // The rays that can meet the cloud layer this frame (see LayerRays).
+    engine::Vec4 layerRays{0, 0, 0, 1};
 
     void execute(engine::RenderContext& context, const engine::RenderingData& data) override;
+    // The composite draws over the rays that can meet the cloud layer and paints
+    // their sky too, once the pass has what it needs to draw.
+    engine::Vec4 paintedSky() const override;
 
    private:
     void setShaderInputs(engine::Material& material) const;
@@ -90,6 +97,14 @@ class VolumeCloud : public engine::RendererFeature {
   void serialize(engine::Fields& fields) override;
   void create() override;
   void addRenderPasses(engine::PassQueue& queue, const engine::RenderingData& data) override;
+
+  // The view rays from `camera` that can meet the box of the material's cloud
+  // layer, as directions d with dot(xyz, d) + w > 0: from below it those at
+  // least as steep as the rise to the box over its farthest reach across the
+  // ground (from above, as steeply down), every ray from inside it. The
+  // composite draws only there.
+  static engine::Vec4 LayerRays(const engine::Material& material, engine::Vec3 camera,
+                                engine::Vec3 forward);
 
  private:
   // Gives every texture of both pairs back to the pool and empties them.

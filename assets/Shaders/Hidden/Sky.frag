@@ -1,5 +1,6 @@
-// The sky gradient of the scene's render settings: horizon to top above, horizon
-// to bottom below.
+// The sky gradient of the scene's render settings.
+#include "Common.glsl"
+
 in vec3 vRay;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
@@ -7,7 +8,5 @@ uniform vec4 uBottom;
 out vec4 fragColor;
 
 void main() {
-  float h = normalize(vRay).y;
-  vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, sqrt(h)) : mix(uHorizon.rgb, uBottom.rgb, sqrt(-h));
-  fragColor = vec4(c, 1.0);
+  fragColor = vec4(skyGradient(vRay, uTop.rgb, uHorizon.rgb, uBottom.rgb), 1.0);
 }

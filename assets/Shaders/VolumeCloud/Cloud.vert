@@ -2,8 +2,7 @@
 // the far plane, so that it interpolates linearly across the screen.
 uniform mat4 _InvViewProj;
 uniform vec4 _WorldSpaceCameraPos;
-uniform vec4 _BoundBoxMin;
-uniform vec4 _BoundBoxMax;
+uniform vec4 _LayerRays;
 out vec2 vUv;
 out vec3 vRay;
 
@@ -13,13 +12,11 @@ void main() {
   vec4 far = _InvViewProj * vec4(p, 1.0, 1.0);
   vRay = far.xyz / far.w - _WorldSpaceCameraPos.xyz;
 #ifdef CLIP_TO_LAYER
-  // From below the layer only upward rays can reach it, from above only
-  // downward ones: the composite leaves the rest of the screen out (the ray, and
-  // so this distance, is linear across the screen). The marching pass writes its
-  // texture whole, so that next frame's reads of it never meet what an older
-  // frame left there.
-  float y = _WorldSpaceCameraPos.y;
-  gl_ClipDistance[0] = y < _BoundBoxMin.y ? vRay.y : y > _BoundBoxMax.y ? -vRay.y : 1.0;
+  // Only the rays that can meet the cloud layer (VolumeCloud::LayerRays): the
+  // composite leaves the rest of the screen out (the ray, and so this distance,
+  // is linear across the screen). The marching pass writes its texture whole,
+  // so that next frame's reads of it never meet what an older frame left there.
+  gl_ClipDistance[0] = dot(_LayerRays.xyz, vRay) + _LayerRays.w;
 #endif
   gl_Position = vec4(p, 0.0, 1.0);
 }

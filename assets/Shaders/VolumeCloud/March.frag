@@ -133,7 +133,7 @@ float blueNoise(vec2 uv) {
   return texelFetch(_BlueNoiseTex, clamp(texel, ivec2(0), size - 1), 0).r;
 }
 
-// Steps that grow with the distance (a sixteenth of it at 24 steps), so that a
+// Steps that grow with the distance (a tenth of it at 16 steps), so that a
 // sample stands for about as much of the picture near as far: near clouds get
 // short steps, and a ray that runs far through the layer does not get by with
 // a few long ones.

@@ -218,4 +218,39 @@ TEST_F(CloudFeature, DestroyingTheFeatureGivesItsTexturesBack) {
   EXPECT_EQ(VolumeCloud::Oneself, nullptr);
 }
 
+TEST_F(CloudFeature, TheCompositeRaysHoldEveryRayThatMeetsTheBoxAndNotLevelOnes) {
+  material->setVector("_BoundBoxMin", {-600, 80, -600, 0});
+  material->setVector("_BoundBoxMax", {600, 230, 600, 0});
+  auto side = [](engine::Vec4 plane, engine::Vec3 ray) {
+    return plane.x * ray.x + plane.y * ray.y + plane.z * ray.z + plane.w;
+  };
+  const engine::Vec3 north{0, 0, 1};
+  // Inside the layer every ray may meet a cloud.
+  EXPECT_EQ(VolumeCloud::LayerRays(*material, {0, 150, 0}, north), (engine::Vec4{0, 0, 0, 1}));
+
+  struct Case {
+    const char* where;
+    engine::Vec3 camera;
+    engine::Vec3 farthestCorner;  // of the face the rays meet first
+    float towardsLayer;           // +1 up to the layer, -1 down to it
+  };
+  for (const Case& c : {Case{"below", {100, 45, -50}, {-600, 80, 600}, 1.0f},
+                        Case{"above", {-20, 300, 10}, {600, 230, -600}, -1.0f}}) {
+    for (engine::Vec3 heading :
+         {north, engine::Vec3{1, 0.5f, 0}, engine::Vec3{-0.6f, -0.8f, 0.2f}}) {
+      engine::Vec4 plane = VolumeCloud::LayerRays(*material, c.camera, heading);
+      // The most level ray that still meets the box, in any heading across the ground.
+      EXPECT_GT(side(plane, c.farthestCorner - c.camera), 0.0f) << c.where;
+      for (engine::Vec3 corner : {engine::Vec3{600, c.farthestCorner.y, 600},
+                                  engine::Vec3{-600, c.farthestCorner.y, -600}})
+        EXPECT_GT(side(plane, corner - c.camera), 0.0f) << c.where;
+      EXPECT_GT(side(plane, {0, c.towardsLayer, 0}), 0.0f) << c.where << ": straight at the layer";
+      EXPECT_LT(side(plane, {0, -c.towardsLayer, 0}), 0.0f) << c.where << ": away from it";
+      // Level rays along the heading fall short of a layer a good way off.
+      engine::Vec3 level{heading.x, 0, heading.z};
+      EXPECT_LT(side(plane, level.normalized()), 0.0f) << c.where << ": level";
+    }
+  }
+}
+
 }  // namespace
