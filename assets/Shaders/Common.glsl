@@ -16,7 +16,8 @@
 // The sky gradient along a view ray: horizon to top above, horizon to bottom below.
 vec3 skyGradient(vec3 ray, vec3 top, vec3 horizon, vec3 bottom) {
   float h = normalize(ray).y;
-  return h >= 0.0 ? mix(horizon, top, sqrt(h)) : mix(horizon, bottom, sqrt(-h));
+  // One root for both halves: a software rasteriser works out both sides of a choice.
+  return mix(horizon, h >= 0.0 ? top : bottom, sqrt(abs(h)));
 }
 
 // Fog: 0 at the fog's start distance, 1 at its end.

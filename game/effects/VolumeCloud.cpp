@@ -29,6 +29,7 @@ VolumeCloud* VolumeCloud::Oneself = nullptr;
 namespace {
 
 const std::string kCameraColor = "_CameraColorTexture";
+const std::string kMarchTexture = "_CloudMarchTex";
 
 // 8 bits per channel with alpha, no depth.
 engine::RenderTextureDesc cloudTexture(int width, int height) {
@@ -117,13 +118,29 @@ void VolumeCloud::VolumeCloudRenderPass::execute(engine::RenderContext& context,
   } else {
     const engine::RenderTexture* previous = cloudTex[static_cast<std::size_t>(rtSwitch % 2)];
     const engine::RenderTexture* current = cloudTex[static_cast<std::size_t>((rtSwitch + 1) % 2)];
-    buffer->blit(previous, current, material, 0);
-    buffer->blit(current, cameraColorTex, material, 1);
+    if (previous && current)
+      recordBlockedFrame(*buffer, *material, previous, current);
     context.executeCommandBuffer(*buffer);
   }
   freshTextures = false;
   historyMaterial = material;
   engine::CommandBufferPool::release(buffer);
+}
+
+void VolumeCloud::VolumeCloudRenderPass::recordBlockedFrame(engine::CommandBuffer& buffer,
+                                                            const engine::Material& material,
+                                                            const engine::RenderTexture* previous,
+                                                            const engine::RenderTexture* current) {
+  // A ray for each 2 x 2 texels (pass 2), widened over them and joined to the
+  // running picture (pass 0): a quarter of the marching, which is most of the
+  // clouds' cost, for the same soft clouds.
+  // (Pass 0 finds the rays' texture by its name while it is held.)
+  int rays = engine::ShaderGlobals::propertyToId(kMarchTexture);
+  buffer.getTemporaryRT(rays, cloudTexture((width + 1) / 2, (height + 1) / 2));
+  buffer.blit(previous, engine::RenderTargetId::named(rays), &material, 2);
+  buffer.blit(previous, current, &material, 0);
+  buffer.blit(current, cameraColorTex, &material, 1);
+  buffer.releaseTemporaryRT(rays);
 }
 
 engine::Vec4 VolumeCloud::VolumeCloudRenderPass::paintedSky() const {

@@ -10,6 +10,7 @@
 #include "engine/render/RendererFeature.h"
 
 namespace engine {
+class CommandBuffer;
 class Image;
 class Material;
 class RenderTexture;
@@ -17,10 +18,11 @@ class RenderTexture;
 
 // Draws volumetric clouds into the camera picture with a cloud material. The
 // clouds are rendered into textures at a fraction of the camera's size; with
-// frame blocking each frame refreshes only a share of their texels (a 2 x 2 or
-// 4 x 4 cycle, whose position the frame counter gives the shader) and reuses the
-// rest from the texture written the frame before, the two swapping roles every
-// frame. Nothing calls it: the pipeline runs it where its settings list it.
+// frame blocking each frame marches one ray for each 2 x 2 of their texels, its
+// samples shifted along the ray by a 2 x 2 or 4 x 4 cycle (whose position the
+// frame counter gives the shader), widens them over every texel and joins them
+// to the texture written the frame before, the two swapping roles every frame.
+// Nothing calls it: the pipeline runs it where its settings list it.
 class VolumeCloud : public engine::RendererFeature {
   ENGINE_RENDER_FEATURE(VolumeCloud)
  public:
@@ -72,6 +74,9 @@ class VolumeCloud : public engine::RendererFeature {
 
    private:
     void setShaderInputs(engine::Material& material) const;
+    void recordBlockedFrame(engine::CommandBuffer& buffer, const engine::Material& material,
+                            const engine::RenderTexture* previous,
+                            const engine::RenderTexture* current);
   };
 
   // The feature created last; read by GameControl.

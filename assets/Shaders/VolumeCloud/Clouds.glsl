@@ -46,10 +46,9 @@ vec3 rayAt(vec2 uv) {
   return far.xyz / far.w - _WorldSpaceCameraPos.xyz;
 }
 
-// Distance along a ray of length |ray| to the far plane, to the scene at uv;
-// very far where nothing was drawn.
-float sceneDistance(vec2 uv, vec3 ray) {
-  float depth = texture(_CameraDepthTexture, uv).r;
+// Distance along a ray of length |ray| to the far plane, to the scene whose
+// depth (0..1) is `depth`; very far where nothing was drawn.
+float sceneDistanceOf(float depth, vec3 ray) {
   if (depth >= 0.99999)
     return 1e8;
   float n = _ProjectionParams.y;
@@ -59,3 +58,7 @@ float sceneDistance(vec2 uv, vec3 ray) {
   return eye / f * length(ray);
 }
 
+// The same to the scene at uv.
+float sceneDistance(vec2 uv, vec3 ray) {
+  return sceneDistanceOf(texture(_CameraDepthTexture, uv).r, ray);
+}

@@ -14,7 +14,9 @@ out vec4 fragColor;
 
 void main() {
   vec4 cloud = texture(_MainTex, vUv);
-  if (texture(_CameraDepthTexture, vUv).r >= 1.0) {
+  // The camera picture and its depth have the same size: one texel, unfiltered.
+  float depth = texelFetch(_CameraDepthTexture, ivec2(gl_FragCoord.xy), 0).r;
+  if (depth >= 1.0) {
     vec3 sky = skyGradient(vRay, _SkyTopColor.rgb, _SkyHorizonColor.rgb, _SkyBottomColor.rgb);
     fragColor = vec4(cloud.rgb + sky * (1.0 - cloud.a), 1.0);
     return;
@@ -23,7 +25,7 @@ void main() {
   // loop, which the software rasteriser skips for blocks that all have none.)
   bool hidden = cloud.a <= 0.004;
   for (int once = 0; once < 1 && !hidden; ++once)
-    hidden = sceneDistance(vUv, vRay) < layerEntry(_WorldSpaceCameraPos.xyz, normalize(vRay));
+    hidden = sceneDistanceOf(depth, vRay) < layerEntry(_WorldSpaceCameraPos.xyz, normalize(vRay));
   if (hidden)
     discard;
   fragColor = cloud;

@@ -1,14 +1,18 @@
-// Pass 0: the clouds seen through each texel of the cloud texture, marched
-// through the box and lit by the sun. Every texel is marched every frame, its
-// samples shifted along the ray by the blue noise (a different shift for each
-// texel of a 64 x 64 tile), so that the banding of a few steps becomes fine
-// grain. With frame blocking (_2X2, _4X4) the frame counter adds one of 4 or 16
-// evenly spaced shifts, so that over a cycle the samples fill the spaces between
-// the steps, and where the view holds still each new picture joins the running
-// picture of the frames before (_MainTex, the texture written last frame), read
-// where the camera saw the same cloud then: the average takes the grain out.
-// No texel is left to an older value: it stops matching its neighbours as soon
-// as the camera moves, and blocks of such texels show as a checkerboard.
+// Pass 0: the clouds seen through each texel of the cloud texture. Without frame
+// blocking (_OFF) every texel is marched here, through the box and lit by the
+// sun, its samples shifted along the ray by the blue noise (a different shift
+// for each texel of a 64 x 64 tile), so that the banding of a few steps becomes
+// fine grain.
+// With frame blocking (_2X2, _4X4) the marching is pass 2's (FRESH_RAYS): one
+// ray for each 2 x 2 texels of the cloud texture, a quarter of the work, with
+// the frame counter adding one of 4 or 16 evenly spaced shifts, so that over a
+// cycle the samples fill the spaces between the steps. Pass 0 then widens those
+// rays' clouds over every texel alike, and where the view holds still joins
+// them to the running picture of the frames before (_MainTex, the texture
+// written last frame), read where the camera saw the same cloud then: the
+// average takes the grain out. No texel is left to an older value: it stops
+// matching its neighbours as soon as the camera moves, and blocks of such
+// texels show as a checkerboard.
 // Work that most blocks of pixels skip sits in one-pass loops: the software
 // rasteriser skips a loop that no pixel of a block enters, while it runs both
 // sides of an "if" for the whole block.
@@ -18,6 +22,7 @@ in vec2 vUv;
 in vec3 vRay;
 
 uniform sampler2D _MainTex;
+uniform sampler2D _CloudMarchTex;  // pass 2's rays, for pass 0 with frame blocking
 uniform sampler2D _BlueNoiseTex;
 uniform vec4 _BlueNoiseTexUV;
 uniform int _FrameCount;
@@ -133,7 +138,14 @@ float blueNoise(vec2 uv) {
   return texelFetch(_BlueNoiseTex, clamp(texel, ivec2(0), size - 1), 0).r;
 }
 
-// Steps that grow with the distance (a tenth of it at 16 steps), so that a
+// The same for a texel of the texture being written, whatever its size: the
+// tile laid texel for texel over it.
+float blueNoiseHere() {
+  ivec2 size = textureSize(_BlueNoiseTex, 0);
+  return texelFetch(_BlueNoiseTex, ivec2(gl_FragCoord.xy) % size, 0).r;
+}
+
+// Steps that grow with the distance (an eighth of it at 12 steps), so that a
 // sample stands for about as much of the picture near as far: near clouds get
 // short steps, and a ray that runs far through the layer does not get by with
 // a few long ones.
@@ -256,22 +268,41 @@ float history(vec3 dir, float depth, out vec4 value) {
   return (1.0 - kNewShare) * clamp(1.0 - moved / kSteadyTexels, 0.0, 1.0);
 }
 
+// About where along the ray its clouds stand, for reading the running picture
+// where the camera saw them last frame: a fifth of the layer's depth past where
+// the ray enters it. Only a camera moving across the view depends on it, and
+// then the running picture is hardly kept (kSteadyTexels).
+float cloudDepth(vec3 dir) {
+  float fifth = (_BoundBoxMax.y - _BoundBoxMin.y) * 0.2 / max(abs(dir.y), 0.05);
+  return layerEntry(_WorldSpaceCameraPos.xyz, dir) + fifth;
+}
+
+#ifdef FRESH_RAYS
+void main() {
+  fragColor = vec4(0.0);
+  float depth;
+  for (int once = 0; once < 1 && !missesLayer(vRay); ++once)
+    fragColor = march(vRay, fract(blueNoiseHere() + cycleShift(_FrameCount)), depth);
+}
+#else
 void main() {
   fragColor = vec4(0.0);
   for (int once = 0; once < 1 && !missesLayer(vRay); ++once) {
-    float depth;
-    vec4 fresh = march(vRay, fract(blueNoise(vUv) + cycleShift(_FrameCount)), depth);
+    vec4 fresh = texture(_CloudMarchTex, vUv);
     // Clear sky along the ray takes nothing from before: whatever the running
     // picture held there would trail behind the clouds as the camera moves.
     vec4 before = vec4(0.0);
     float keep = 0.0;
-    if (depth > 0.0 && _HistoryValid > 0.5)
-      keep = history(normalize(vRay), depth, before);
+    for (int again = 0; again < 1 && fresh.a > 0.001 && _HistoryValid > 0.5; ++again) {
+      vec3 dir = normalize(vRay);
+      keep = history(dir, cloudDepth(dir), before);
+    }
     // What the running picture holds beyond this frame's grain has moved or gone.
     before = clamp(before, fresh - kHistoryReach, fresh + kHistoryReach);
     fragColor = mix(fresh, before, keep);
   }
 }
+#endif
 #else
 void main() {
   fragColor = vec4(0.0);

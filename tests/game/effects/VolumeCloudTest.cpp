@@ -13,6 +13,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTargetPool.h"
+#include "engine/render/ShaderGlobals.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -137,6 +138,28 @@ TEST_F(CloudFeature, NewTexturesOrAnotherMaterialStartTheRunningPictureAnew) {
   EXPECT_EQ(other->getFloat("_HistoryValid", -1), 0.0f);
   Frame(1920, 1080, engine::CameraKind::Game, true);
   EXPECT_EQ(other->getFloat("_HistoryValid", -1), 1.0f);
+}
+
+TEST_F(CloudFeature, ABlockedFrameMarchesAQuarterOfTheRaysAndGivesTheirTextureBack) {
+  engine::PassQueue queue;
+  engine::RenderingData data;
+  data.width = 1920;
+  data.height = 1080;
+  feature.addRenderPasses(queue, data);
+  engine::RenderContext context(engine->module<engine::RenderModule>()->device(), pool());
+  feature.cloudPass->execute(context, data);
+  const std::vector<std::string> expected = {
+      "VolumeCloud: get _CloudMarchTex", "VolumeCloud: blit VolumeCloud:2",
+      "VolumeCloud: blit VolumeCloud:0", "VolumeCloud: blit VolumeCloud:1",
+      "VolumeCloud: release _CloudMarchTex"};
+  EXPECT_EQ(context.journal(), expected);
+  // The pair stays; the rays' texture, 480 x 270 for the 960 x 540 pair, went back.
+  EXPECT_EQ(pool().createdCount(), 3u);
+  EXPECT_EQ(pool().inUseCount(), 2u);
+  EXPECT_EQ(engine::ShaderGlobals::texture("_CloudMarchTex"), nullptr);
+  const engine::RenderTexture* rays = pool().get({480, 270, engine::TextureFormat::RGBA8, 0});
+  EXPECT_EQ(pool().createdCount(), 3u) << "the rays' texture is taken again, not made";
+  pool().release(rays);
 }
 
 TEST_F(CloudFeature, ANarrowGameCameraGetsNoPairButTheSceneViewDoes) {
