@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include "engine/window/DriverAllocations.h"
+#include "engine/window/RasteriserThreads.h"
 
 namespace engine {
 
 GlLibraryPreload::GlLibraryPreload(bool offscreen) {
+  limitRasteriserThreads();
   if (offscreen)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   DriverAllocations ignored;
