@@ -33,6 +33,7 @@ GlLibraryPreload::~GlLibraryPreload() {
 void GlLibraryPreload::wait() {
   if (worker_.joinable())
     worker_.join();
+  heap_.release();
 }
 
 }  // namespace engine
