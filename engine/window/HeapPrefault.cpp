@@ -16,6 +16,9 @@ constexpr std::size_t kBlockBytes = 24u << 20;
 constexpr int kLargestHeapAllocation = 32 << 20;
 // Free memory at the top of the heap up to this size stays mapped.
 constexpr int kKeptFreeTop = 64 << 20;
+// A block at the limit would get a mapping of its own, unmapped again when freed.
+static_assert(kBlockBytes < static_cast<std::size_t>(kLargestHeapAllocation));
+static_assert(kBlockBytes < static_cast<std::size_t>(kKeptFreeTop));
 
 }  // namespace
 
