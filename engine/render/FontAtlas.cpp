@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLocator.h"
@@ -31,6 +32,8 @@ FontAtlas::FontAtlas() {
   files_ = FontLocator::candidates();
   if (files_.empty())
     Log::error("text is not drawn: no font found (install fonts-wqy-microhei)");
+  else
+    cache_ = std::make_unique<GlyphCache>(files_);
 }
 
 FontAtlas::~FontAtlas() {
@@ -95,21 +98,35 @@ const FontAtlas::Glyph& FontAtlas::glyph(char32_t codepoint, float size, bool bo
   g.advance = approximate_.advance(codepoint, static_cast<float>(pixels), bold);
   if (files_.empty())
     return g;
+  const GlyphCache::Entry* kept = cache_->find(key);
+  if (kept && kept->width + 1 < kPageSize && kept->height + 1 < kPageSize) {
+    use(*kept, g);
+    return g;
+  }
+  GlyphCache::Entry drawn = draw(codepoint, pixels, bold, g.advance);
+  use(drawn, g);
+  cache_->add(key, std::move(drawn));
+  return g;
+}
+
+GlyphCache::Entry FontAtlas::draw(char32_t codepoint, int pixels, bool bold, float advance) {
+  GlyphCache::Entry out;
+  out.advance = advance;
   auto* f = static_cast<TTF_Font*>(font(fileFor(codepoint, pixels), pixels, bold));
   if (!f)
-    return g;
-  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (TTF_GlyphMetrics32(f, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0)
-    g.advance = static_cast<float>(advance);
+    return out;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, fontAdvance = 0;
+  if (TTF_GlyphMetrics32(f, codepoint, &minX, &maxX, &minY, &maxY, &fontAdvance) == 0)
+    out.advance = static_cast<float>(fontAdvance);
   if (codepoint == ' ' || codepoint == '\t')
-    return g;
+    return out;
   SDL_Surface* rendered = TTF_RenderGlyph32_Blended(f, codepoint, SDL_Color{255, 255, 255, 255});
   if (!rendered)
-    return g;
+    return out;
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(rendered);
   if (!surface)
-    return g;
+    return out;
   auto alphaAt = [surface](int col, int row) {
     return static_cast<const std::uint8_t*>(surface->pixels)[row * surface->pitch + col * 4 + 3];
   };
@@ -132,23 +149,39 @@ const FontAtlas::Glyph& FontAtlas::glyph(char32_t codepoint, float size, bool bo
   bottom = std::min(surface->h - 1, bottom + 1);
   int width = right - left + 1, height = bottom - top + 1;
   if (right >= left && width + 1 < kPageSize && height + 1 < kPageSize) {
-    place(width, height, g);
-    g.left = left;
-    g.top = top;
-    g.cellHeight = surface->h;
-    Image& page = *pages_.back();
-    auto& pixelsOut = page.mutablePixels();
+    out.inked = true;
+    out.left = left;
+    out.top = top;
+    out.width = width;
+    out.height = height;
+    out.cellHeight = surface->h;
+    out.alpha.resize(static_cast<std::size_t>(width) * height);
     for (int row = 0; row < height; ++row) {
-      for (int col = 0; col < width; ++col) {
-        std::size_t at = (static_cast<std::size_t>(g.y + row) * kPageSize + g.x + col) * 4;
-        // White ink, the glyph's coverage in alpha: the vertex colour tints it.
-        pixelsOut[at] = pixelsOut[at + 1] = pixelsOut[at + 2] = 255;
-        pixelsOut[at + 3] = alphaAt(left + col, top + row);
-      }
+      for (int col = 0; col < width; ++col)
+        out.alpha[static_cast<std::size_t>(row) * width + col] = alphaAt(left + col, top + row);
     }
   }
   SDL_FreeSurface(surface);
-  return g;
+  return out;
+}
+
+void FontAtlas::use(const GlyphCache::Entry& entry, Glyph& out) {
+  out.advance = entry.advance;
+  if (!entry.inked)
+    return;
+  place(entry.width, entry.height, out);
+  out.left = entry.left;
+  out.top = entry.top;
+  out.cellHeight = entry.cellHeight;
+  auto& pixelsOut = pages_.back()->mutablePixels();
+  for (int row = 0; row < entry.height; ++row) {
+    for (int col = 0; col < entry.width; ++col) {
+      std::size_t at = (static_cast<std::size_t>(out.y + row) * kPageSize + out.x + col) * 4;
+      // White ink, the glyph's coverage in alpha: the vertex colour tints it.
+      pixelsOut[at] = pixelsOut[at + 1] = pixelsOut[at + 2] = 255;
+      pixelsOut[at + 3] = entry.alpha[static_cast<std::size_t>(row) * entry.width + col];
+    }
+  }
 }
 
 float FontAtlas::advance(char32_t codepoint, float size, bool bold) {
@@ -162,9 +195,22 @@ float FontAtlas::advance(char32_t codepoint, float size, bool bold) {
 float FontAtlas::lineHeight(float size) {
   if (files_.empty())
     return approximate_.lineHeight(size);
-  auto* f = static_cast<TTF_Font*>(font(0, pixelsOf(size), false));
-  return f ? static_cast<float>(TTF_FontLineSkip(f)) * (size / pixelsOf(size))
-           : approximate_.lineHeight(size);
+  int pixels = pixelsOf(size);
+  std::optional<int> skip = cache_->lineSkip(pixels);
+  if (!skip) {
+    auto* f = static_cast<TTF_Font*>(font(0, pixels, false));
+    skip = f ? TTF_FontLineSkip(f) : -1;
+    cache_->addLineSkip(pixels, *skip);
+  }
+  return *skip >= 0 ? static_cast<float>(*skip) * (size / pixels) : approximate_.lineHeight(size);
+}
+
+void FontAtlas::frameDrawn() {
+  if (firstScreenKept_ || glyphs_.empty())
+    return;
+  firstScreenKept_ = true;
+  if (cache_ && cache_->hasNew())
+    cache_->save();
 }
 
 }  // namespace engine

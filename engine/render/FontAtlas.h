@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/FontMetrics.h"
+#include "engine/render/GlyphCache.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -35,12 +36,17 @@ class FontAtlas : public FontMetrics {
   const Glyph& glyph(char32_t codepoint, float size, bool bold);
   float advance(char32_t codepoint, float size, bool bold) override;
   float lineHeight(float size) override;
+  // Called when a frame's text has been drawn: the glyphs of the first screen are
+  // kept for the next start.
+  void frameDrawn();
 
  private:
   using FontKey = std::tuple<std::size_t, int, bool>;  // file index, pixel size, bold
   void* font(std::size_t file, int pixels, bool bold);
   std::size_t fileFor(char32_t codepoint, int pixels);
   void place(int width, int height, Glyph& out);
+  GlyphCache::Entry draw(char32_t codepoint, int pixels, bool bold, float advance);
+  void use(const GlyphCache::Entry& entry, Glyph& out);
 
   std::vector<std::filesystem::path> files_;
   std::map<FontKey, void*> fonts_;
@@ -48,6 +54,8 @@ class FontAtlas : public FontMetrics {
   std::vector<std::unique_ptr<Image>> pages_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   ApproximateMetrics approximate_;
+  std::unique_ptr<GlyphCache> cache_;
+  bool firstScreenKept_ = false;
   bool startedLibrary_ = false;
 };
 

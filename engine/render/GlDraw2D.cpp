@@ -151,6 +151,7 @@ void GlDraw2D::flush(int width, int height) {
   gl::BindVertexArray(0);
   vertices_.clear();
   runs_.clear();
+  fonts_.frameDrawn();
 }
 
 }  // namespace engine

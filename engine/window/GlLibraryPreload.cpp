@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include "engine/window/DriverAllocations.h"
+#include "engine/window/RasteriserThreads.h"
 
 namespace engine {
 
 GlLibraryPreload::GlLibraryPreload(bool offscreen) {
+  limitRasteriserThreads();
   if (offscreen)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   DriverAllocations ignored;
@@ -31,6 +33,7 @@ GlLibraryPreload::~GlLibraryPreload() {
 void GlLibraryPreload::wait() {
   if (worker_.joinable())
     worker_.join();
+  heap_.release();
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/window/HeapPrefault.h"
+
 namespace engine {
 
 // Loads the GL driver of a window that is yet to be made, on a worker thread:
@@ -18,10 +20,14 @@ class GlLibraryPreload {
   GlLibraryPreload(const GlLibraryPreload&) = delete;
   GlLibraryPreload& operator=(const GlLibraryPreload&) = delete;
 
-  // Returns once the driver is loaded (or has failed to load).
+  // Returns once the driver is loaded (or has failed to load), with the heap
+  // made ready for the window's first frame.
   void wait();
 
  private:
+  // Made first: its worker starts before the driver's, whose loading would hold
+  // up the start of any other thread.
+  HeapPrefault heap_;
   std::thread worker_;
   bool videoStarted_ = false;
   bool loaded_ = false;

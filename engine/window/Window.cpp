@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/window/DriverAllocations.h"
 #include "engine/window/KeyMap.h"
+#include "engine/window/RasteriserThreads.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ Window::Window(const WindowOptions& options) {
   }
   if (offscreen_)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  limitRasteriserThreads();
   DriverAllocations ignored;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("video start failed: ") + SDL_GetError());
