@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/replay/InputReplayModule.h"
 #include "engine/runtime/Engine.h"
+#include "tests/engine/replay/RefusedScripts.h"
 
 namespace {
 
@@ -38,11 +39,7 @@ TEST(InputReplay, ParsesEventsCommentsAndBlankLinesInFrameOrder) {
 }
 
 TEST(InputReplay, BadLinesNameTheirLineNumber) {
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
+  const RefusedScript cases[] = {
       {"1 down 1 1\nx down\n", "line 2: \"x\" is not a frame number"},
       {"-4 up\n", "line 1"},
       {"5\n", "line 1: missing event"},
@@ -54,15 +51,7 @@ TEST(InputReplay, BadLinesNameTheirLineNumber) {
       {"5 tap 1 2\n", "line 1: unknown event \"tap\""},
       {"5 move nan 2\n", "line 1: \"nan\" is not a number"},
   };
-  for (const auto& c : cases) {
-    try {
-      InputReplay::parse(c.text);
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-          << e.what() << " should say " << c.message;
-    }
-  }
+  ExpectRefused(cases);
 }
 
 TEST(InputReplay, EachEventIsSeenInTheFrameItNamesWithCanvasUnitsAsPixels) {

@@ -9,6 +9,7 @@
 #include "engine/replay/InputReplay.h"
 #include "engine/replay/InputReplayModule.h"
 #include "engine/runtime/Engine.h"
+#include "tests/engine/replay/RefusedScripts.h"
 
 namespace {
 
@@ -74,11 +75,7 @@ TEST(InputScript, LinesWithAFrameAreSortedOnlyUpToTheNextStepWithout) {
 }
 
 TEST(InputScript, BadStepsNameTheirLine) {
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
+  const RefusedScript cases[] = {
       {"WAIT_PANEL\n", "line 1: a wait is WAIT_CONDITION WHAT [SECONDS]"},
       {"WAIT_ Lobby\n", "line 1: a wait is"},
       {"WAIT_PANEL A 5 6\n", "line 1: a wait is"},
@@ -97,15 +94,7 @@ TEST(InputScript, BadStepsNameTheirLine) {
       {"+5\n", "line 1: missing event after the frame number"},
       {"click 4 4\n", "line 1: \"click\" is not a frame number nor a step"},
   };
-  for (const auto& c : cases) {
-    try {
-      InputReplay::parse(c.text);
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-          << e.what() << " should say " << c.message;
-    }
-  }
+  ExpectRefused(cases);
 }
 
 // A headless engine playing a script whose only condition is a flag the test sets.

@@ -10,6 +10,7 @@
 #include "engine/render/NullGraphicsDevice.h"
 #include "engine/render/RenderModule.h"
 #include "game/devaids/FPSDisplay.h"
+#include "tests/game/support/DrawingGameFixture.h"
 #include "tests/game/support/GameFixture.h"
 
 // The frame-time label as a player reads it: the right rate from a new scene's
@@ -26,25 +27,15 @@ class FrameTimeLabel : public GameFixture {
   }
 };
 
-class FrameTimeLabelPicture : public GameFixture {
+class FrameTimeLabelPicture : public DrawingGameFixture {
  protected:
-  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
-  void SetUp() override {
-    GameFixture::SetUp();
-    renderer = engine->module<engine::RenderModule>();
-    if (!renderer->drawsPixels())
-      GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
-  }
   // A frame of plain `background` with the label over it.
   engine::Image Frame(engine::Color background) {
     camera->backgroundColor = background;
     engine->runFrames(2);
-    engine::Image picture;
-    renderer->device().readFrame(picture);
-    return picture;
+    return DrawingGameFixture::Frame();
   }
 
-  engine::RenderModule* renderer = nullptr;
   engine::Camera* camera = nullptr;
 };
 

@@ -14,7 +14,7 @@
 #include "engine/render/RenderModule.h"
 #include "game/effects/GameControl.h"
 #include "game/effects/VolumeCloud.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/DrawingGameFixture.h"
 
 // The volumetric clouds drawn for real (offscreen) as a rider climbs through the
 // heights the sword reaches, from below the cloud layer into it, in both cloud
@@ -285,14 +285,12 @@ void PrintTo(const Flight& flight, std::ostream* out) {
 
 // Map 1 with nothing but its sky and its clouds drawn: the ground, the scenery
 // and the frame-time label are hidden, so that the checks see the clouds alone.
-class CloudPictures : public GameFixture, public ::testing::WithParamInterface<Flight> {
+class CloudPictures : public DrawingGameFixture, public ::testing::WithParamInterface<Flight> {
  protected:
-  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
   void SetUp() override {
-    GameFixture::SetUp();
-    renderer = engine->module<engine::RenderModule>();
-    if (!renderer->drawsPixels())
-      GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
+    DrawingGameFixture::SetUp();
+    if (IsSkipped())
+      return;
     engine->loadScene("Scenes/Map/Demo_Scene_Field");
     engine->runFrames(2);
     for (const char* name : {"Terrain", "Scenery", "FrameTime"})
@@ -300,11 +298,6 @@ class CloudPictures : public GameFixture, public ::testing::WithParamInterface<F
     ASSERT_NE(VolumeCloud::Oneself, nullptr);
     control = engine::GameObject::find("CloudControl")->getComponent<GameControl>();
     ASSERT_NE(control, nullptr);
-  }
-  engine::Image Frame() {
-    engine::Image picture;
-    renderer->device().readFrame(picture);
-    return picture;
   }
   // Both variants' cameras, so that either sees the same.
   void PlaceCameras(engine::Vec3 position, float pitch) {
@@ -386,7 +379,6 @@ class CloudPictures : public GameFixture, public ::testing::WithParamInterface<F
 
   engine::Vec3 at;
   float pitch = 0;
-  engine::RenderModule* renderer = nullptr;
   GameControl* control = nullptr;
 };
 

@@ -18,29 +18,13 @@
 #include "engine/ui/Canvas.h"
 #include "game/effects/BlurBackground.h"
 #include "game/effects/VolumeCloud.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/DrawingGameFixture.h"
 
 namespace {
 
 // The game drawn for real on an offscreen surface (skipped where no OpenGL 3.3
 // context can be made).
-class OffscreenEffects : public GameFixture {
- protected:
-  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
-  void SetUp() override {
-    GameFixture::SetUp();
-    renderer = engine->module<engine::RenderModule>();
-    if (!renderer->drawsPixels())
-      GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
-  }
-  engine::Image Frame() {
-    engine::Image picture;
-    renderer->device().readFrame(picture);
-    return picture;
-  }
-
-  engine::RenderModule* renderer = nullptr;
-};
+using OffscreenEffects = DrawingGameFixture;
 
 float difference(engine::Color a, engine::Color b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);

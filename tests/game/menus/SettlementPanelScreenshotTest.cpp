@@ -15,7 +15,7 @@
 #include "game/flow/SenceManger.h"
 #include "game/foundation/UIManager.h"
 #include "game/menus/SettlementPanel.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/DrawingGameFixture.h"
 
 namespace {
 
@@ -24,14 +24,8 @@ using engine::Rect;
 using engine::ui::RectTransform;
 
 // The result panel rendered for real, offscreen at the phone's 540 x 960.
-class ResultPanelPicture : public GameFixture {
+class ResultPanelPicture : public DrawingGameFixture {
  protected:
-  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
-  void SetUp() override {
-    GameFixture::SetUp();
-    renderer = engine->module<engine::RenderModule>();
-  }
-
   Color at(int x, int y) const { return frame.pixel(x, frame.height() - 1 - y); }
   Rect screenRectOf(engine::Component& control) {
     return RectTransform::of(control.gameObject()).screenRect();
@@ -49,7 +43,6 @@ class ResultPanelPicture : public GameFixture {
     return count;
   }
 
-  engine::RenderModule* renderer = nullptr;
   engine::Image frame;
 };
 
@@ -61,9 +54,6 @@ float brightness(Color c) {
 
 TEST_F(ResultPanelPicture, FirstPlaceShowsItsPlaceTheTotalAndBothButtonsOverADimmedRace) {
   ASSERT_NE(renderer, nullptr);
-  if (!renderer->drawsPixels())
-    GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
-
   // The stopped race below: a plain sky.
   const Color sky{0.55f, 0.72f, 0.92f, 1};
   auto& camera = engine::GameObject::create("Camera").addComponent<engine::Camera>();

@@ -16,7 +16,7 @@
 #include "game/race/BattlePanel.h"
 #include "game/race/JoyStick.h"
 #include "tests/game/race/RaceFixture.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/DrawingGameFixture.h"
 
 using engine::Color;
 using engine::Vec2;
@@ -24,13 +24,8 @@ using engine::Vec2;
 namespace {
 
 // A run drawn for real, offscreen, as the player sees it at 540 x 960.
-class RunScreenshot : public GameFixture {
+class RunScreenshot : public DrawingGameFixture {
  protected:
-  engine::EngineOptions engineOptions() const override { return offscreenOptions(); }
-  void SetUp() override {
-    GameFixture::SetUp();
-    renderer = engine->module<engine::RenderModule>();
-  }
   engine::Image frame() {
     engine::Image image;
     EXPECT_TRUE(renderer->device().readFrame(image));
@@ -43,15 +38,11 @@ class RunScreenshot : public GameFixture {
   static Vec2 centreOf(engine::GameObject& object) {
     return engine::ui::RectTransform::of(object).screenRect().center();
   }
-
-  engine::RenderModule* renderer = nullptr;
 };
 
 }  // namespace
 
 TEST_F(RunScreenshot, AnExplorationRunInProgress) {
-  if (!renderer || !renderer->drawsPixels())
-    GTEST_SKIP() << "no OpenGL 3.3 context could be created on this machine";
   engine::Random::seed(3);
   ConfigManger::Instance().InGame = true;  // no sign-in panel over the lobby
   engine->loadScene("Scenes/Main");
