@@ -141,6 +141,14 @@ Transform* Transform::find(std::string_view path) const {
   return const_cast<Transform*>(current);
 }
 
+Transform& Transform::findRequired(std::string_view path) const {
+  Transform* child = find(path);
+  if (!child)
+    throw std::runtime_error("\"" + owner_->name() + "\" has no child \"" + std::string(path) +
+                             "\"");
+  return *child;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   touch();

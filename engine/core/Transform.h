@@ -37,6 +37,8 @@ class Transform {
   Transform& root();
   // "All/weapon/weapon": names of descendants, one per level, inactive ones included.
   Transform* find(std::string_view path) const;
+  // The same, for a part a scene must have: throws, naming this object and the path.
+  Transform& findRequired(std::string_view path) const;
 
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p);

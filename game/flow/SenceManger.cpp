@@ -30,14 +30,6 @@ const char* kMainScene = "Scenes/Main";
 SenceManger::SetUp registeredSetUp = nullptr;
 constexpr double kLoadDelayMs = 200.0;
 
-Transform& requireChild(Transform& parent, const std::string& path) {
-  Transform* child = parent.find(path);
-  if (!child)
-    throw std::runtime_error("\"" + parent.gameObject().name() + "\" has no child \"" + path +
-                             "\"");
-  return *child;
-}
-
 void publishCurrency() {
   auto& handlers = MessageManager::Instance().OnUpdateCurrencyMessageHandler;
   if (!handlers.empty())
@@ -54,18 +46,18 @@ SenceManger::SenceManger() {
   GameObject& root = engine::Resources::instantiate("Prefabs/SceneRoot");
   SenceRoot = root;
   Transform& t = root.transform();
-  Transform& weaponRoot = requireChild(t, "WeaponRoot");
+  Transform& weaponRoot = t.findRequired("WeaponRoot");
   WeaponRB = weaponRoot.gameObject().getComponent<engine::Rigidbody>();
   if (!WeaponRB)
     throw std::runtime_error("\"WeaponRoot\" has no rigid body");
-  HeroRoot = requireChild(weaponRoot, "HeroRoot").gameObject();
-  ItemRoot = requireChild(t, "ItemRoot").gameObject();
-  NPCRoot = requireChild(t, "NPCRoot").gameObject();
-  NPCWeaponTem = requireChild(t, "NPCWeaponTem").gameObject();
-  EndPos = requireChild(t, "EndPos").gameObject();
-  VirtualCameraTask = requireChild(t, "VirtualCameraTask").gameObject();
-  TaskFollow = requireChild(t, "TaskFollow");
-  RadialBlurVolume = requireChild(t, "Global Volume").gameObject().getComponent<engine::Volume>();
+  HeroRoot = weaponRoot.findRequired("HeroRoot").gameObject();
+  ItemRoot = t.findRequired("ItemRoot").gameObject();
+  NPCRoot = t.findRequired("NPCRoot").gameObject();
+  NPCWeaponTem = t.findRequired("NPCWeaponTem").gameObject();
+  EndPos = t.findRequired("EndPos").gameObject();
+  VirtualCameraTask = t.findRequired("VirtualCameraTask").gameObject();
+  TaskFollow = t.findRequired("TaskFollow");
+  RadialBlurVolume = t.findRequired("Global Volume").gameObject().getComponent<engine::Volume>();
   GameObject::dontDestroyOnLoad(root);
   root.setActive(false);
 }

@@ -24,14 +24,6 @@ using engine::Vec3;
 
 namespace {
 
-Transform& requireChild(Transform& parent, const std::string& path) {
-  Transform* child = parent.find(path);
-  if (!child)
-    throw std::runtime_error("\"" + parent.gameObject().name() + "\" has no child \"" + path +
-                             "\"");
-  return *child;
-}
-
 GameObject& requireObject(const std::string& name) {
   GameObject* object = GameObject::find(name);
   if (!object)
@@ -215,9 +207,9 @@ void RunSetUp::SpawnPlayer(int hero) {
   GameObject& animated = AnimatorObject(model);
   _flow.PlayerAnimator = animated.getComponent<engine::Animator>();
   Transform& at = animated.transform();
-  _flow.Effect_Upgrades = requireChild(at, "All/effect_Upgrades").gameObject();
-  _flow.Effect_qiuck_trave = requireChild(at, "All/effect_qiuck_trave").gameObject();
-  _flow.Effect_attck = requireChild(at, "All/effect_attck").gameObject();
+  _flow.Effect_Upgrades = at.findRequired("All/effect_Upgrades").gameObject();
+  _flow.Effect_qiuck_trave = at.findRequired("All/effect_qiuck_trave").gameObject();
+  _flow.Effect_attck = at.findRequired("All/effect_attck").gameObject();
   _flow.PlayerAnimator->setUpdateMode(engine::AnimatorUpdateMode::Normal);
   AudioManager::Current().PlayAudio("say_" + std::to_string(hero), false, 0.5f);
   AttachSword(model, ConfigManger::Instance().UserData.CurWeaponID);
@@ -232,7 +224,7 @@ GameObject& RunSetUp::AnimatorObject(GameObject& hero) {
 }
 
 void RunSetUp::AttachSword(GameObject& hero, int weaponId) {
-  Transform& anchor = requireChild(AnimatorObject(hero).transform(), "All/weapon/weapon");
+  Transform& anchor = AnimatorObject(hero).transform().findRequired("All/weapon/weapon");
   GameObject& sword =
       engine::Resources::instantiate("Prefabs/Weapon/weapone_" + std::to_string(weaponId) + "_a");
   sword.transform().setParent(&anchor, false);

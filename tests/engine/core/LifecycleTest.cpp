@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "engine/runtime/Engine.h"
 #include "tests/engine/support/Probe.h"
@@ -134,6 +135,8 @@ TEST_F(Lifecycle, ReparentKeepsWorldPoseOrLocalValues) {
   c.transform().setParent(&a.transform(), false);
   EXPECT_NEAR(c.transform().position().x, 11.0f, 1e-4f);
   EXPECT_EQ(a.transform().find("c"), &c.transform());
+  EXPECT_EQ(&a.transform().findRequired("c"), &c.transform());
+  EXPECT_THROW(a.transform().findRequired("c/missing"), std::runtime_error);
   EXPECT_EQ(c.transform().siblingIndex(), 1);
 }
 
