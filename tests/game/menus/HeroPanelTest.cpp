@@ -7,6 +7,7 @@
 #include "game/menus/HeroPanel.h"
 #include "game/menus/LobbyPanel.h"
 #include "tests/game/support/LobbyFixture.h"
+#include "tests/game/support/SlotLocks.h"
 
 namespace {
 
@@ -27,18 +28,7 @@ class Heroes : public LobbyFixture {
     return out;
   }
   float gauge() { return heroes().GetControl<engine::ui::Image>("SpiritualPower")->fillAmount(); }
-  // The slots that show their lock, '1' each; a locked slot's picture is dimmed.
-  std::string locks() {
-    std::string out;
-    for (int i = 1; i <= 3; ++i) {
-      const auto& slot = heroes().BtnComItem_[i];
-      const bool locked = slot.Child("Lock").activeSelf();
-      const float tint = slot.Child("Icon").getComponent<engine::ui::Image>()->color().r;
-      EXPECT_EQ(locked, tint < 0.9f) << "slot " << i << ": dimmed exactly while locked";
-      out += locked ? '1' : '0';
-    }
-    return out;
-  }
+  std::string locks() { return ShownSlotLocks(heroes().BtnComItem_); }
   std::vector<int> stats(int heroID) {
     const HeroData& h = *ConfigManger::Instance().GetHeroData(heroID);
     return {h.Property_1, h.Property_2, h.Property_3, h.Property_4};

@@ -7,6 +7,7 @@
 #include "game/menus/WeaponPanel.h"
 #include "game/menus/WeaponUI.h"
 #include "tests/game/support/LobbyFixture.h"
+#include "tests/game/support/SlotLocks.h"
 
 namespace {
 
@@ -21,18 +22,7 @@ class Swords : public LobbyFixture {
     return out;
   }
   engine::Transform& root() { return *swords().WeaponRoot; }
-  // The slots that show their lock, '1' each; a locked slot's picture is dimmed.
-  std::string locks() {
-    std::string out;
-    for (int i = 1; i <= 5; ++i) {
-      const auto& slot = swords().BtnComItem_[i];
-      const bool locked = slot.Child("Lock").activeSelf();
-      const float tint = slot.Child("Icon").getComponent<engine::ui::Image>()->color().r;
-      EXPECT_EQ(locked, tint < 0.9f) << "slot " << i << ": dimmed exactly while locked";
-      out += locked ? '1' : '0';
-    }
-    return out;
-  }
+  std::string locks() { return ShownSlotLocks(swords().BtnComItem_); }
   WeaponUI* preview() {
     engine::Transform& r = root();
     return r.childCount() == 1 ? r.child(0)->gameObject().getComponent<WeaponUI>() : nullptr;
